@@ -1,0 +1,7 @@
+#pragma once
+
+#include <wx/string.h>
+
+// Whether a system language (canonical name such as "zh_CN") shows the texts as written, in
+// Chinese; every other language, the script-only "zh-Hans"/"zh-Hant" included, gets English.
+bool ShowsChineseTexts(const wxString& canonicalLanguage);

@@ -1,0 +1,68 @@
+#include "app/PictaroApp.h"
+
+#include <chrono>
+#include <cstdlib>
+
+#include <wx/filesys.h>
+#include <wx/fs_arc.h>
+#include <wx/image.h>
+#include <wx/log.h>
+#include <wx/msgdlg.h>
+
+#include "app/Translate.h"
+#include "app/LanguageSetup.h"
+#include "frame/PictaroFrame.h"
+
+namespace {
+
+// Taken at static initialisation, the nearest this program gets to its own start.
+const auto kProcessStart = std::chrono::steady_clock::now();
+
+double SecondsSinceStart() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - kProcessStart).count();
+}
+
+[[noreturn]] void FailConfigFolder() {
+    wxMessageBox(_("创建配置目录失败!"), "Message", wxOK);
+    std::abort();
+}
+
+}  // namespace
+
+PictaroApp::~PictaroApp() = default;
+
+bool PictaroApp::OnInit() {
+    if (IsAnotherInstanceRunning()) return false;
+    RegisterHandlers();
+    if (!m_config.Start()) FailConfigFolder();
+    if (!UpdateItself()) return false;
+    wxLogInfo("startTimeConsume:%f", static_cast<float>(SecondsSinceStart()));
+    InstallTranslations(m_locale);
+
+    auto* frame = new PictaroFrame(nullptr, wxID_ANY, "Pictaro", wxDefaultPosition,
+                                   wxSize(510, 460));
+    frame->Show();
+    return true;
+}
+
+bool PictaroApp::IsAnotherInstanceRunning() {
+    m_checker = std::make_unique<wxSingleInstanceChecker>();
+    // A checker that cannot be created must not keep the program from starting.
+    if (!m_checker->CreateDefault()) {
+        m_checker.reset();
+        return false;
+    }
+    if (!m_checker->IsAnotherRunning()) return false;
+    m_checker.reset();
+    return true;
+}
+
+void PictaroApp::RegisterHandlers() {
+    wxFileSystem::AddHandler(new wxArchiveFSHandler);
+    wxImage::AddHandler(new wxPNGHandler);
+    wxImage::AddHandler(new wxJPEGHandler);
+    wxImage::AddHandler(new wxGIFHandler);
+    wxImage::AddHandler(new wxICOHandler);
+}
+
+bool PictaroApp::UpdateItself() { return true; }

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+
+#include <wx/app.h>
+#include <wx/intl.h>
+#include <wx/snglinst.h>
+
+#include "app/PictaroConfig.h"
+
+class PictaroApp : public wxApp {
+public:
+    ~PictaroApp() override;
+    bool OnInit() override;
+
+    PictaroConfig& Config() { return m_config; }
+
+    // Lets a newly started copy run, for a restart or a self-update.
+    void ReleaseInstanceChecker() { m_checker.reset(); }
+
+    // The self-update's chance to replace the program before any window exists; false when a
+    // newer copy was started and this one must end.
+    bool UpdateItself();
+
+private:
+    bool IsAnotherInstanceRunning();
+    void RegisterHandlers();
+
+    PictaroConfig m_config;
+    std::unique_ptr<wxSingleInstanceChecker> m_checker;
+    wxLocale m_locale;
+};
+
+wxDECLARE_APP(PictaroApp);

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <array>
+
+#include <wx/string.h>
+
+// The running program's version, four dot-separated numbers.
+extern const char kPictaroVersion[];
+
+using VersionNumbers = std::array<int, 4>;
+
+// Reads up to four numbers separated by points; parts the text lacks stay 0.
+VersionNumbers ParseVersion(const wxString& text);
+
+// Negative, zero or positive as a is older than, equal to or newer than b.
+int CompareVersions(const VersionNumbers& a, const VersionNumbers& b);

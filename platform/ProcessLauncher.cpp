@@ -1,0 +1,45 @@
+#include "platform/ProcessLauncher.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cerrno>
+#include <thread>
+
+extern char** environ;
+
+namespace {
+
+bool Spawn(const std::vector<std::string>& argv, pid_t* pid) {
+    if (argv.empty()) return false;
+    std::vector<char*> args;
+    args.reserve(argv.size() + 1);
+    for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
+    args.push_back(nullptr);
+    return posix_spawnp(pid, args[0], nullptr, nullptr, args.data(), environ) == 0;
+}
+
+int WaitFor(pid_t pid) {
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0) {
+        if (errno != EINTR) return -1;
+    }
+    // A program ended by a signal did start; report it the way shells do.
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+}  // namespace
+
+bool LaunchDetached(const std::vector<std::string>& argv) {
+    pid_t pid = 0;
+    if (!Spawn(argv, &pid)) return false;
+    // Reap the child in the background so it never lingers as a zombie.
+    std::thread([pid] { WaitFor(pid); }).detach();
+    return true;
+}
+
+int RunAndWait(const std::vector<std::string>& argv) {
+    pid_t pid = 0;
+    if (!Spawn(argv, &pid)) return -1;
+    return WaitFor(pid);
+}

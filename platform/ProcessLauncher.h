@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Outside programs start from an argument vector, never through a shell, so a path with
+// spaces or quotes reaches the program as one argument.
+
+// Starts the program and returns at once; false when it could not be started.
+bool LaunchDetached(const std::vector<std::string>& argv);
+
+// Starts the program and waits for it; its exit status (128 + signal when killed), or -1
+// when it could not be started.
+int RunAndWait(const std::vector<std::string>& argv);

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include <wx/filefn.h>
+
+#include "app/FormCodec.h"
+#include "app/SettingsStore.h"
+#include "platform/SecretStore.h"
+#include "tests/support/ProcessRunner.h"
+#include "tests/support/TestFolders.h"
+#include "tests/support/X11Windows.h"
+
+namespace {
+
+const char kTitle[] = "Pictaro";
+constexpr int kStartTimeoutMs = 30000;
+
+// Runs the real program as a user would, on an account of its own.
+class StartupTest : public testing::Test {
+protected:
+    ScopedTempDir home;
+
+    // Settings left by an earlier version need the folder the store lives in.
+    void SetUp() override { wxMkdir(home.Path() + "/config"); }
+
+    EnvChanges Account() const {
+        return {{"HOME", home.Path()}, {"XDG_CONFIG_HOME", home.Path() + "/config"}};
+    }
+    std::string ConfigPath(const char* file) const { return home.Path() + "/config/" + file; }
+    SettingsStore Store() const { return SettingsStore(ConfigPath("Pictaro.conf")); }
+
+    std::set<wxString> StoredKeys() const {
+        std::set<wxString> keys;
+        Store().Read([&](const wxFileConfig& c) {
+            wxString key;
+            long cookie = 0;
+            for (bool more = c.GetFirstEntry(key, cookie); more; more = c.GetNextEntry(key, cookie)) {
+                keys.insert(key);
+            }
+        });
+        return keys;
+    }
+
+    // Starts the program, waits for its window, closes it as the user would.
+    void StartAndClose(const EnvChanges& env) {
+        BackgroundProcess pictaro({PICTARO_EXECUTABLE}, env);
+        const unsigned long window = WaitForWindow(kTitle, kStartTimeoutMs);
+        ASSERT_NE(window, 0u) << "the main window never appeared";
+        ASSERT_TRUE(RequestClose(window));
+        EXPECT_EQ(pictaro.Wait(kStartTimeoutMs), 0);
+    }
+
+    std::string Log() const { return ReadWholeFile(ConfigPath("Pictaro/Pictaro.log")); }
+};
+
+int CountOf(const std::string& text, const std::string& word) {
+    int count = 0;
+    for (auto at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++count;
+    return count;
+}
+
+}  // namespace
+
+TEST_F(StartupTest, AnswersTheVersionQueryAndRefusesASecondCopy) {
+    EnvChanges noDisplay = Account();
+    noDisplay["DISPLAY"] = std::nullopt;
+    const ProcessResult headless = RunProcess({PICTARO_EXECUTABLE, "-V"}, noDisplay);
+    EXPECT_EQ(headless.output, "1.2024.2.6 Release");
+    EXPECT_EQ(headless.exitCode, 0);
+
+    BackgroundProcess first({PICTARO_EXECUTABLE}, Account());
+    const unsigned long window = WaitForWindow(kTitle, kStartTimeoutMs);
+    ASSERT_NE(window, 0u);
+
+    EXPECT_EQ(RunProcess({PICTARO_EXECUTABLE, "-V"}, Account()).output, "1.2024.2.6 Release");
+    const ProcessResult second = RunProcess({PICTARO_EXECUTABLE}, Account(), kStartTimeoutMs);
+    EXPECT_NE(second.exitCode, 0);
+    EXPECT_TRUE(second.output.empty());
+    EXPECT_TRUE(first.IsRunning());
+
+    ASSERT_TRUE(RequestClose(window));
+    EXPECT_EQ(first.Wait(kStartTimeoutMs), 0);
+}
+
+TEST_F(StartupTest, FirstStartWritesDefaultsAndCloseAddsTheRectangle) {
+    StartAndClose(Account());
+    const std::set<wxString> expected = {"cropMode", "settingDefaultEditor", "hostName",
+                                         "osDescription", "name", "randomName", "email",
+                                         "bonusPoint", "cropRectX", "cropRectY",
+                                         "cropRectWidth", "cropRectHeight"};
+    EXPECT_EQ(StoredKeys(), expected);
+    EXPECT_EQ(CountOf(Log(), "startTimeConsume:"), 1);
+
+    const wxString randomName = Store().ReadText("randomName");
+    Store().Write("hostName", wxString("kept-host"));
+    Store().Write("osDescription", wxString("kept-os"));
+    StartAndClose(Account());
+    EXPECT_EQ(Store().ReadText("randomName"), randomName);
+    EXPECT_EQ(Store().ReadText("hostName"), "kept-host");
+    EXPECT_EQ(Store().ReadText("osDescription"), "kept-os");
+    // The log is rewritten, not appended to.
+    EXPECT_EQ(CountOf(Log(), "startTimeConsume:"), 1);
+}
+
+TEST_F(StartupTest, OldPasswordMovesToTheSecretService) {
+    if (!SecretStore().IsOk(nullptr)) GTEST_SKIP() << "needs a Secret Service session";
+    Store().Write("ah01", ScrambleText("moved pass"));
+    StartAndClose(Account());
+    EXPECT_EQ(StoredKeys().count("ah01"), 0u);
+    std::string value;
+    EXPECT_TRUE(SecretStore().Load("Pictaro/ah01", nullptr, &value));
+    EXPECT_EQ(value, "moved pass");
+    EXPECT_EQ(Log().find("moved pass"), std::string::npos);
+    SecretStore().Delete("Pictaro/ah01");
+}
+
+TEST_F(StartupTest, StartsWithoutASecretServiceAndKeepsThePassword) {
+    Store().Write("ah01", ScrambleText("kept pass"));
+    EnvChanges noBus = Account();
+    noBus["DBUS_SESSION_BUS_ADDRESS"] = std::nullopt;
+    noBus["XDG_RUNTIME_DIR"] = home.Path();
+    StartAndClose(noBus);
+    EXPECT_NE(Log().find("Secure store cant get"), std::string::npos) << Log();
+    // Nothing took the password, so the only copy stays where it was.
+    EXPECT_EQ(StoredKeys().count("ah01"), 1u);
+    EXPECT_EQ(Log().find("kept pass"), std::string::npos);
+}

@@ -1,0 +1,31 @@
+#include <gtest/gtest.h>
+#include <wx/image.h>
+
+#include "app/PictaroApp.h"
+
+wxIMPLEMENT_APP_NO_MAIN(PictaroApp);
+
+namespace {
+
+// A failed toolkit check fails the test instead of waiting on a dialog nobody will close.
+void FailOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond,
+                  const wxString& msg) {
+    ADD_FAILURE_AT(file.utf8_str(), line) << func << ": " << cond << " " << msg;
+}
+
+}  // namespace
+
+// One application object for the whole binary: its settings start as a real start would,
+// without the single-instance lock and without a main window.
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    wxSetAssertHandler(FailOnAssert);
+    if (!wxEntryStart(argc, argv)) return 1;
+    wxInitAllImageHandlers();
+    // The store and lock file names follow the application name, as in the real program.
+    wxGetApp().SetAppName("Pictaro");
+    int result = 1;
+    if (wxGetApp().Config().Start()) result = RUN_ALL_TESTS();
+    wxEntryCleanup();
+    return result;
+}

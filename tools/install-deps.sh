@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build needs (and, with --test, what the tests need).
+# Does nothing when everything is already there.
+set -euo pipefail
+
+build_packages=(
+    build-essential cmake pkg-config ccache
+    libwxgtk3.2-dev libwebp-dev nlohmann-json3-dev libmbedtls-dev libcurl4-openssl-dev
+    libsecret-1-dev libxtst-dev libxext-dev libx11-dev gettext
+    xdg-utils
+)
+test_packages=(
+    libgtest-dev libgmock-dev libbenchmark-dev
+    xvfb xdotool xclip x11-utils imagemagick icoutils webp
+    dbus dbus-x11 gnome-keyring libsecret-tools locales fonts-wqy-zenhei
+)
+
+packages=("${build_packages[@]}")
+if [[ "${1:-}" == "--test" ]]; then
+    packages+=("${test_packages[@]}")
+fi
+
+missing=()
+for package in "${packages[@]}"; do
+    status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
+    [[ "$status" == "install ok installed" ]] || missing+=("$package")
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+sudo=()
+[[ $(id -u) -eq 0 ]] || sudo=(sudo)
+echo "Installing: ${missing[*]}"
+"${sudo[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
+    "${missing[@]}"
