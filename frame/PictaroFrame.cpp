@@ -55,3 +55,13 @@ void PictaroFrame::OnClose(wxCloseEvent&) {
     config.SaveCropRect();
     Destroy();
 }
+
+PictaroFrame::~PictaroFrame() = default;
+
+void PictaroFrame::ShowStatus(const wxString& text) { SetStatusText(text); }
+
+void PictaroFrame::ShowWorkingImage() {}
+
+void PictaroFrame::AcceptNewPicture(const wxBitmap& picture) { m_workingImage = picture; }
+
+void PictaroFrame::RequestRedraw() {}

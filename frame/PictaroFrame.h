@@ -1,35 +1,119 @@
 #pragma once
 
 #include <wx/bitmap.h>
+#include <wx/colour.h>
 #include <wx/frame.h>
+#include <wx/timer.h>
 
 #include "frame/SelectionRect.h"
 
+class BorderDialog;
+class wxAnimationCtrl;
 class wxButton;
 class wxMenuItem;
+class wxPanel;
+class wxSplitterWindow;
 class wxStaticText;
 
-// The program's main window: command buttons, preview of the working image, menus and the
-// status line.
+// The program's main window: command buttons, the preview of the working image, menus and the
+// status line. It owns the working image, the undo image and the selection rectangle.
 class PictaroFrame : public wxFrame {
 public:
     PictaroFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
                  const wxSize& size);
+    ~PictaroFrame() override;
 
+    // One line in the status line; texts containing the word for error turn it light red.
+    void ShowStatus(const wxString& text);
+    // Copies the working image to the clipboard (when that setting is on) and draws the preview.
+    void ShowWorkingImage();
+    // A new picture from paste, drop or an outside editor: it becomes the working image, the
+    // box buttons come on and the preview is drawn again.
+    void AcceptNewPicture(const wxBitmap& picture);
+    void RequestRedraw();
+
+    const wxBitmap& WorkingImage() const { return m_workingImage; }
+    const wxBitmap& UndoImage() const { return m_undoImage; }
     const SelectionRect& Selection() const { return m_selection; }
     void SetSelection(const SelectionRect& selection) { m_selection = selection; }
+    BorderDialog* Border() const { return m_border; }
+    wxStaticText* Preview() const { return m_preview; }
 
 private:
+    void BuildLayout();
     void BuildMenus();
+    void BindEvents();
+    void CompleteSetup();
+    void ScaleButtonFonts();
+
     void OnClose(wxCloseEvent& event);
+    void OnCharHook(wxKeyEvent& event);
+    void OnShow(wxShowEvent& event);
+    void OnPaint(wxPaintEvent& event);
+    void OnButtonSelect(wxCommandEvent& event);
+    void OnButtonAdjust(wxCommandEvent& event);
+    void OnButtonEnlarge(wxCommandEvent& event);
+    void OnButtonShrink(wxCommandEvent& event);
+    void OnButtonCrop(wxCommandEvent& event);
+    void OnButtonExport(wxCommandEvent& event);
+    void OnPreviewMouse(wxMouseEvent& event);
+    void OnAnimationClick(wxMouseEvent& event);
+    void OnMenuUser(wxCommandEvent& event);
+    void OnMenuLoadBox(wxCommandEvent& event);
+    void OnMenuUndo(wxCommandEvent& event);
+    void OnMenuCropMode(wxCommandEvent& event);
+    void OnMenuSettings(wxCommandEvent& event);
+    void OnMenuReset(wxCommandEvent& event);
+    void OnMenuExportLocation(wxCommandEvent& event);
+    void OnMenuEditImage(wxCommandEvent& event);
+    void OnMenuMultiExport(wxCommandEvent& event);
+    void OnMenuHelp(wxCommandEvent& event);
+    void OnMenuAbout(wxCommandEvent& event);
+    void OnTimer(wxTimerEvent& event);
+    void OnProgramEvent(wxCommandEvent& event);
+
+    void OnStartupTimer();
+    void LoadHelpAnimation();
+    void DrawSidePicture();
+    void PasteFromClipboard();
+    void OpenImageEditor();
+
+    // Selection box and crop modes.
+    void SetBorderMode(bool on);
+    void ShowSelectionStatus();
+    void ResizeBorder(int width, int height);
+    void StepBox(bool enlarge);
+
+    // Capture.
+    bool CaptureSelection();
+
+    wxSplitterWindow* m_splitter = nullptr;
+    wxPanel* m_leftPanel = nullptr;
+    wxButton* m_selectButton = nullptr;
+    wxButton* m_adjustButton = nullptr;
+    wxButton* m_enlargeButton = nullptr;
+    wxButton* m_shrinkButton = nullptr;
+    wxButton* m_cropButton = nullptr;
+    wxButton* m_exportButton = nullptr;
+    wxStaticText* m_preview = nullptr;
+    wxPanel* m_rightPanel = nullptr;
+    wxAnimationCtrl* m_helpAnimation = nullptr;
+    wxStaticText* m_sidePicture = nullptr;
 
     wxBitmap m_workingImage;
     wxBitmap m_undoImage;
     SelectionRect m_selection;
+    BorderDialog* m_border = nullptr;
+
     wxMenuItem* m_squareItem = nullptr;
     wxMenuItem* m_horizontalItem = nullptr;
     wxMenuItem* m_verticalItem = nullptr;
     wxMenuItem* m_editImageItem = nullptr;
     wxMenuItem* m_undoItem = nullptr;
     wxMenuItem* m_userItem = nullptr;
+
+    wxTimer m_startupTimer;
+    wxTimer m_updateTimer;
+    wxTimer m_redrawTimer;
+    wxColour m_normalStatusColour;
 };

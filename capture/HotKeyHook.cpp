@@ -1,0 +1,5 @@
+#include "capture/HotKeyHook.h"
+
+void StartHotKeyHook() {}
+void StopHotKeyHook() {}
+bool IsHotKeyHookRunning() { return false; }

@@ -1,0 +1,6 @@
+#include "dialogs/SettingDialog.h"
+
+// Placeholder until the dialog work lands.
+SettingDialog::SettingDialog(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
+       const wxSize& size, long style)
+    : wxDialog(parent, id, title, pos, size, style) {}

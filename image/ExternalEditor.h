@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+
+#include <wx/bitmap.h>
+#include <wx/string.h>
+
+class PictaroConfig;
+
+struct ExternalEditResult {
+    bool changed = false;  // the editor saved a readable picture
+    wxBitmap picture;      // the edited picture when changed
+};
+
+// Hands the working image to the configured paint program and waits until the user is done;
+// progress and errors go through showStatus.
+ExternalEditResult EditInExternalEditor(const wxBitmap& workingImage, const PictaroConfig& config,
+                                        const std::function<void(const wxString&)>& showStatus);

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <wx/dnd.h>
+
+// Accepts one dropped picture file on the main window's preview.
+class PictaroDropTarget : public wxFileDropTarget {
+public:
+    bool OnDropFiles(wxCoord x, wxCoord y, const wxArrayString& files) override;
+};
