@@ -64,6 +64,24 @@ bool SettingsStore::Delete(const wxString& key) {
     return Update([&](wxFileConfig& c) { return c.DeleteEntry(key, false); });
 }
 
+bool SettingsStore::DeleteAll() {
+    return Update([](wxFileConfig& c) {
+        wxString name;
+        long cookie = 0;
+        wxArrayString entries;
+        wxArrayString groups;
+        for (bool more = c.GetFirstEntry(name, cookie); more; more = c.GetNextEntry(name, cookie)) {
+            entries.push_back(name);
+        }
+        for (bool more = c.GetFirstGroup(name, cookie); more; more = c.GetNextGroup(name, cookie)) {
+            groups.push_back(name);
+        }
+        for (const wxString& entry : entries) c.DeleteEntry(entry, false);
+        for (const wxString& group : groups) c.DeleteGroup(group);
+        return true;
+    });
+}
+
 bool SettingsStore::Has(const wxString& key) const {
     bool found = false;
     Read([&](const wxFileConfig& c) { found = ExistsIn(c, key); });

@@ -23,6 +23,8 @@ public:
     bool Write(const wxString& key, long value);
     bool Write(const wxString& key, const wxString& value);
     bool Delete(const wxString& key);
+    // Removes every key and group.
+    bool DeleteAll();
     bool Has(const wxString& key) const;
     long ReadLong(const wxString& key, long fallback) const;
     wxString ReadText(const wxString& key, const wxString& fallback = wxString()) const;

@@ -1,39 +1,188 @@
 #include "frame/PictaroFrame.h"
 
-#include <wx/menu.h>
+#include <array>
 
-#include "app/Translate.h"
+#include <wx/animate.h>
+#include <wx/button.h>
+#include <wx/clipbrd.h>
+#include <wx/filefn.h>
+#include <wx/menu.h>
+#include <wx/msgdlg.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
+#include <wx/splitter.h>
+#include <wx/statline.h>
+#include <wx/statusbr.h>
+#include <wx/utils.h>
+
+#include <X11/Xlib.h>
+
 #include "app/PictaroApp.h"
+#include "app/Translate.h"
+#include "capture/BorderDialog.h"
+#include "capture/HotKeyHook.h"
+#include "capture/ProgramEvents.h"
+#include "capture/ScreenCapture.h"
+#include "capture/ScreenshotDialog.h"
+#include "dialogs/AboutDialog.h"
+#include "dialogs/SettingDialog.h"
+#include "frame/BoxLadder.h"
+#include "frame/FontScale.h"
+#include "frame/PicturePanel.h"
+#include "frame/StatusColour.h"
+#include "frame/WebAddress.h"
+#include "image/ExternalEditor.h"
+#include "image/ImageEditDialog.h"
+#include "image/MultiSizeExport.h"
+#include "image/PictaroDropTarget.h"
+#include "image/PictureCompare.h"
+#include "image/SingleExport.h"
+#include "platform/DesktopHandOff.h"
+#include "platform/ProcessLauncher.h"
+#include "resources/EmbeddedResources.h"
 #include "resources/ResourceImages.h"
+
+namespace {
+
+constexpr int kPreviewSide = 256;
+constexpr int kButtonPadding = 8;
+constexpr double kSmallestButtonPoints = 6;
+const SelectionRect kDefaultBox{0, 0, 512, 512};
+
+PictaroConfig& Config() { return wxGetApp().Config(); }
+
+// Dialogs of the main window open over it, at its position and size, and run modally.
+template <typename Dialog>
+void RunDialogOver(wxFrame* frame, const wxString& title) {
+    Dialog dialog(frame, wxID_ANY, title, wxDefaultPosition, wxSize(510, 460),
+                  wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX);
+    dialog.SetPosition(frame->GetPosition());
+    dialog.SetSize(frame->GetSize());
+    dialog.ShowModal();
+}
+
+wxCommandEvent ButtonClick() { return wxCommandEvent(wxEVT_BUTTON, 0); }
+
+bool LabelsFit(const std::array<wxButton*, 6>& buttons) {
+    for (wxButton* button : buttons) {
+        const int room = button->GetSize().x - kButtonPadding;
+        if (button->GetTextExtent(button->GetLabel()).x > room) return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 PictaroFrame::PictaroFrame(wxWindow* parent, wxWindowID id, const wxString& title,
                            const wxPoint& pos, const wxSize& size)
-    : wxFrame(parent, id, title, pos, size, wxCAPTION | wxCLOSE_BOX | wxTAB_TRAVERSAL, "frame") {
+    : wxFrame(parent, id, title, pos, size, wxCAPTION | wxCLOSE_BOX | wxTAB_TRAVERSAL, "frame"),
+      m_startupTimer(this),
+      m_updateTimer(this),
+      m_redrawTimer(this) {
+    BuildLayout();
     BuildMenus();
     CreateStatusBar(1, wxSTB_DEFAULT_STYLE, wxID_ANY, "status_line");
     Centre();
-    Bind(wxEVT_CLOSE_WINDOW, &PictaroFrame::OnClose, this);
-    SetIcons(LoadProgramIcons());
+    BindEvents();
+    m_userItem->Enable(false);
+    m_undoItem->Enable(false);
+    CompleteSetup();
+    m_splitter->SetSashPosition(m_exportButton->GetPosition().x + m_exportButton->GetSize().x + 5);
+}
+
+PictaroFrame::~PictaroFrame() { StopHotKeyHook(); }
+
+void PictaroFrame::BuildLayout() {
+    auto* frameSizer = new wxBoxSizer(wxVERTICAL);
+    m_splitter = new wxSplitterWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                      wxSP_3DBORDER | wxSP_NOSASH, "splitter");
+    m_splitter->SetMinimumPaneSize(0);
+    frameSizer->Add(m_splitter, wxSizerFlags(1).Expand());
+
+    m_leftPanel = new wxPanel(m_splitter, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                              wxTAB_TRAVERSAL, "panel");
+    const wxSize big(64, 64);
+    const wxSize small(32, 32);
+    m_selectButton = new wxButton(m_leftPanel, wxID_ANY, _("选框"), wxDefaultPosition, big,
+                                  wxBU_EXACTFIT, wxDefaultValidator, "select");
+    m_adjustButton = new wxButton(m_leftPanel, wxID_ANY, _("调框"), wxDefaultPosition, big,
+                                  wxBU_EXACTFIT, wxDefaultValidator, "adjust");
+    m_enlargeButton = new wxButton(m_leftPanel, wxID_ANY, "+", wxDefaultPosition, small,
+                                  wxBU_EXACTFIT, wxDefaultValidator, "enlarge");
+    m_shrinkButton = new wxButton(m_leftPanel, wxID_ANY, "-", wxDefaultPosition, small,
+                                  wxBU_EXACTFIT, wxDefaultValidator, "shrink");
+    m_cropButton = new wxButton(m_leftPanel, wxID_ANY, _("截取"), wxDefaultPosition, big,
+                                  wxBU_EXACTFIT, wxDefaultValidator, "crop");
+    m_exportButton = new wxButton(m_leftPanel, wxID_ANY, _("导出"), wxDefaultPosition, big,
+                                  wxBU_EXACTFIT, wxDefaultValidator, "export");
+    m_selectButton->SetToolTip(_("选择截图区域"));
+    m_adjustButton->SetToolTip(_("显示调整选框"));
+    m_enlargeButton->SetToolTip(_("放大选框"));
+    m_shrinkButton->SetToolTip(_("缩小选框"));
+    m_cropButton->SetToolTip(_("截取图片"));
+    m_exportButton->SetToolTip(_("导出图片"));
+
+    auto* stepSizer = new wxBoxSizer(wxVERTICAL);
+    stepSizer->Add(m_enlargeButton, wxSizerFlags().Border(wxALL, 3));
+    stepSizer->Add(m_shrinkButton, wxSizerFlags().Border(wxALL, 3));
+    auto* buttonRow = new wxBoxSizer(wxHORIZONTAL);
+    buttonRow->Add(m_selectButton, wxSizerFlags().Border(wxALL, 5));
+    buttonRow->Add(m_adjustButton, wxSizerFlags().Border(wxALL, 5));
+    buttonRow->Add(stepSizer, wxSizerFlags(0).Expand());
+    buttonRow->Add(m_cropButton, wxSizerFlags().Border(wxALL, 5));
+    buttonRow->Add(m_exportButton, wxSizerFlags().Border(wxALL, 5));
+
+    m_preview = new PicturePanel(m_leftPanel, wxSize(kPreviewSide, kPreviewSide),
+                                 PicturePanel::Fit::ShrinkLongSide);
+    m_preview->SetName("preview");
+    auto* previewRow = new wxBoxSizer(wxVERTICAL);
+    previewRow->Add(m_preview, wxSizerFlags().Border(wxALL, 5));
+
+    auto* leftSizer = new wxBoxSizer(wxVERTICAL);
+    leftSizer->Add(buttonRow, wxSizerFlags(1).Expand());
+    leftSizer->Add(previewRow, wxSizerFlags(0).Expand());
+    m_leftPanel->SetSizer(leftSizer);
+
+    m_rightPanel = new wxPanel(m_splitter, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                               wxTAB_TRAVERSAL, "panel");
+    m_helpAnimation = new wxAnimationCtrl(m_rightPanel, wxID_ANY, wxNullAnimation,
+                                          wxDefaultPosition, wxSize(144, 81));
+    m_sidePicture = new PicturePanel(m_rightPanel, wxSize(-1, kPreviewSide),
+                                     PicturePanel::Fit::FillWidth);
+    auto* helpColumn = new wxBoxSizer(wxVERTICAL);
+    helpColumn->Add(m_helpAnimation, wxSizerFlags().Expand().Border(wxALL, 5));
+    helpColumn->AddStretchSpacer(1);
+    helpColumn->Add(m_sidePicture, wxSizerFlags().Expand().Border(wxALL, 5));
+    auto* rightSizer = new wxBoxSizer(wxHORIZONTAL);
+    rightSizer->Add(new wxStaticLine(m_rightPanel, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                     wxLI_VERTICAL),
+                    wxSizerFlags(0).Expand().Border(wxALL, 1));
+    rightSizer->Add(helpColumn, wxSizerFlags(1).Expand());
+    m_rightPanel->SetSizer(rightSizer);
+
+    m_splitter->SplitVertically(m_leftPanel, m_rightPanel, 384);
+    SetSizer(frameSizer);
+    Layout();
 }
 
 void PictaroFrame::BuildMenus() {
     auto* file = new wxMenu;
     m_userItem = file->Append(wxID_ANY, _("用户"));
     auto* edit = new wxMenu;
-    edit->Append(wxID_ANY, _("载入选框"));
+    m_loadBoxItem = edit->Append(wxID_ANY, _("载入选框"));
     m_undoItem = edit->Append(wxID_ANY, _("撤销"));
     edit->AppendSeparator();
     m_squareItem = edit->AppendCheckItem(wxID_ANY, _("正方模式"));
     m_horizontalItem = edit->AppendCheckItem(wxID_ANY, _("横长模式"));
     m_verticalItem = edit->AppendCheckItem(wxID_ANY, _("竖长模式"));
     edit->AppendSeparator();
-    edit->Append(wxID_ANY, _("设置"));
-    edit->Append(wxID_ANY, _("重置/修复"));
+    m_settingsItem = edit->Append(wxID_ANY, _("设置"));
+    m_resetItem = edit->Append(wxID_ANY, _("重置/修复"));
     auto* tools = new wxMenu;
-    tools->Append(wxID_ANY, _("导出位置"));
+    m_exportLocationItem = tools->Append(wxID_ANY, _("导出位置"));
     tools->AppendSeparator();
     m_editImageItem = tools->Append(wxID_ANY, _("编辑图片"));
-    tools->Append(wxID_ANY, _("多重导出"));
+    m_multiExportItem = tools->Append(wxID_ANY, _("多重导出"));
     auto* help = new wxMenu;
     help->Append(wxID_HELP, _("帮助"));
     help->AppendSeparator();
@@ -45,23 +194,436 @@ void PictaroFrame::BuildMenus() {
     bar->Append(tools, _("工具"));
     bar->Append(help, _("帮助"));
     SetMenuBar(bar);
-    m_userItem->Enable(false);
-    m_undoItem->Enable(false);
 }
 
+void PictaroFrame::BindEvents() {
+    const auto onMenu = [this](wxMenuItem* item, void (PictaroFrame::*handler)(wxCommandEvent&)) {
+        Bind(wxEVT_MENU, handler, this, item->GetId());
+    };
+    onMenu(m_userItem, &PictaroFrame::OnMenuUser);
+    onMenu(m_loadBoxItem, &PictaroFrame::OnMenuLoadBox);
+    onMenu(m_undoItem, &PictaroFrame::OnMenuUndo);
+    for (wxMenuItem* mode : {m_squareItem, m_horizontalItem, m_verticalItem}) {
+        onMenu(mode, &PictaroFrame::OnMenuCropMode);
+    }
+    onMenu(m_settingsItem, &PictaroFrame::OnMenuSettings);
+    onMenu(m_resetItem, &PictaroFrame::OnMenuReset);
+    onMenu(m_exportLocationItem, &PictaroFrame::OnMenuExportLocation);
+    onMenu(m_editImageItem, &PictaroFrame::OnMenuEditImage);
+    onMenu(m_multiExportItem, &PictaroFrame::OnMenuMultiExport);
+    Bind(wxEVT_MENU, &PictaroFrame::OnMenuHelp, this, wxID_HELP);
+    Bind(wxEVT_MENU, &PictaroFrame::OnMenuAbout, this, wxID_ABOUT);
+
+    m_selectButton->Bind(wxEVT_BUTTON, &PictaroFrame::OnButtonSelect, this);
+    m_adjustButton->Bind(wxEVT_BUTTON, &PictaroFrame::OnButtonAdjust, this);
+    m_enlargeButton->Bind(wxEVT_BUTTON, &PictaroFrame::OnButtonEnlarge, this);
+    m_shrinkButton->Bind(wxEVT_BUTTON, &PictaroFrame::OnButtonShrink, this);
+    m_cropButton->Bind(wxEVT_BUTTON, &PictaroFrame::OnButtonCrop, this);
+    m_exportButton->Bind(wxEVT_BUTTON, &PictaroFrame::OnButtonExport, this);
+    m_preview->Bind(wxEVT_LEFT_UP, &PictaroFrame::OnPreviewMouse, this);
+    m_preview->Bind(wxEVT_LEFT_DCLICK, &PictaroFrame::OnPreviewMouse, this);
+    m_helpAnimation->Bind(wxEVT_LEFT_UP, &PictaroFrame::OnAnimationClick, this);
+    // On the frame rather than one panel, so the keys work wherever the focus is.
+    Bind(wxEVT_CHAR_HOOK, &PictaroFrame::OnCharHook, this);
+
+    Bind(wxEVT_CLOSE_WINDOW, &PictaroFrame::OnClose, this);
+    Bind(wxEVT_SHOW, &PictaroFrame::OnShow, this);
+    Bind(wxEVT_PAINT, &PictaroFrame::OnPaint, this);
+    Bind(wxEVT_TIMER, &PictaroFrame::OnTimer, this);
+    Bind(EVT_BORDER_MOVED, &PictaroFrame::OnProgramEvent, this);
+    Bind(EVT_BORDER_CLOSED, &PictaroFrame::OnProgramEvent, this);
+    Bind(EVT_GLOBAL_HOTKEY, &PictaroFrame::OnProgramEvent, this);
+}
+
+void PictaroFrame::CompleteSetup() {
+    ScaleButtonFonts();
+    m_preview->SetDropTarget(new PictaroDropTarget);
+    m_normalStatusColour = GetStatusBar()->GetBackgroundColour();
+    const int mode = Config().cropMode;
+    m_squareItem->Check(mode == kCropSquare);
+    m_horizontalItem->Check(mode == kCropHorizontal);
+    m_verticalItem->Check(mode == kCropVertical);
+    if (Config().useHotKey) StartHotKeyHook();
+    SetBorderMode(false);
+    m_adjustButton->Disable();
+    m_cropButton->Disable();
+    m_exportButton->Disable();
+    m_startupTimer.StartOnce(1);
+    m_updateTimer.StartOnce(3000);
+    SetIcons(LoadProgramIcons());
+}
+
+// Longer labels (English ones) would not fit the square buttons at the scaled size, so the
+// font steps down until every label fits.
+void PictaroFrame::ScaleButtonFonts() {
+    const std::array<wxButton*, 6> buttons = {m_selectButton, m_adjustButton,  m_cropButton,
+                                              m_exportButton, m_enlargeButton, m_shrinkButton};
+    wxFont font = ScaledForDisplay(m_selectButton->GetFont(), DisplayScaleOf(this));
+    for (;;) {
+        for (wxButton* button : buttons) button->SetFont(font);
+        if (LabelsFit(buttons) || font.GetFractionalPointSize() <= kSmallestButtonPoints) break;
+        font = font.Scaled(0.9f);
+    }
+}
+
+void PictaroFrame::ShowStatus(const wxString& text) {
+    ApplyStatusColour(GetStatusBar(), text, _("错误"), m_normalStatusColour, true);
+    SetStatusText(text);
+}
+
+void PictaroFrame::ShowWorkingImage() {
+    if (!m_workingImage.IsOk()) {
+        ShowStatus(_("错误: 图片异常"));
+        return;
+    }
+    if (Config().useClipboard && wxTheClipboard->Open()) {
+        wxTheClipboard->SetData(new wxBitmapDataObject(m_workingImage));
+        wxTheClipboard->Close();
+    }
+    m_preview->SetPicture(m_workingImage);
+}
+
+void PictaroFrame::AcceptNewPicture(const wxBitmap& picture) {
+    m_workingImage = picture;
+    EnableImageButtons();
+    ShowWorkingImage();
+}
+
+void PictaroFrame::ReplaceWorkingImage(const wxBitmap& picture) {
+    m_workingImage = picture;
+    ShowWorkingImage();
+}
+
+void PictaroFrame::EnableImageButtons() {
+    m_adjustButton->Enable();
+    m_cropButton->Enable();
+    m_exportButton->Enable();
+}
+
+void PictaroFrame::RequestRedraw() { m_redrawTimer.StartOnce(1); }
+
+void PictaroFrame::OnTimer(wxTimerEvent& event) {
+    if (&event.GetTimer() == &m_startupTimer) {
+        OnStartupTimer();
+    } else if (&event.GetTimer() == &m_updateTimer) {
+        m_helpAnimation->Play();
+    } else if (&event.GetTimer() == &m_redrawTimer) {
+        // Only the preview: copying to the clipboard on every repaint would overwrite
+        // whatever the user copied elsewhere since the last crop.
+        m_preview->SetPicture(m_workingImage);
+        DrawSidePicture();
+    }
+}
+
+void PictaroFrame::OnStartupTimer() {
+    LoadHelpAnimation();
+    DrawSidePicture();
+}
+
+void PictaroFrame::LoadHelpAnimation() {
+    const wxString path = Config().HelpAnimationPath();
+    if (wxFileExists(path) && m_helpAnimation->LoadFile(path)) return;
+    const ResourceBytes gif = FindEmbeddedResource("IDR_HELPGIF");
+    if (!gif.data) return;
+    wxFile file;
+    if (file.Create(path, true) && file.Write(gif.data, gif.size) == gif.size) {
+        file.Close();
+        m_helpAnimation->LoadFile(path);
+    }
+}
+
+void PictaroFrame::DrawSidePicture() {
+    if (!m_sidePicture->Picture().IsOk()) {
+        const wxImage side = LoadResourceImage("IDB_SideImage");
+        if (side.IsOk()) m_sidePicture->SetPicture(wxBitmap(side));
+    }
+    m_sidePicture->Refresh(false);
+}
+
+void PictaroFrame::OnPaint(wxPaintEvent& event) {
+    RequestRedraw();
+    event.Skip();
+}
+
+void PictaroFrame::OnShow(wxShowEvent& event) {
+    wxLogMessage("Show");
+    event.Skip();
+}
+
+void PictaroFrame::OnCharHook(wxKeyEvent& event) {
+    const int key = event.GetKeyCode();
+    if (key == 'V' && event.ControlDown()) {
+        PasteFromClipboard();
+    } else if (key == WXK_F1) {
+        if (!m_border) {
+            wxCommandEvent click = ButtonClick();
+            OnButtonSelect(click);
+        }
+    } else if (key == WXK_F2) {
+        if (!Config().useHotKey) RunCrop();
+    } else if (key == WXK_F3) {
+        if (!Config().useHotKey) RunExport();
+    }
+    event.Skip();
+}
+
+void PictaroFrame::PasteFromClipboard() {
+    if (!wxTheClipboard->Open()) return;
+    wxBitmapDataObject data;
+    const bool pasted = wxTheClipboard->IsSupported(wxDF_BITMAP) && wxTheClipboard->GetData(data);
+    wxTheClipboard->Close();
+    if (!pasted || !data.GetBitmap().IsOk()) return;
+    m_workingImage = data.GetBitmap();
+    EnableImageButtons();
+    RequestRedraw();
+    ShowStatus(_("从剪切板复制成功"));
+}
+
+void PictaroFrame::OnProgramEvent(wxCommandEvent& event) {
+    const wxEventType type = event.GetEventType();
+    if (type == EVT_BORDER_MOVED) {
+        // A border that has gone since the event was queued must not be read.
+        if (!m_border || event.GetEventObject() != m_border) return;
+        const wxRect rect = m_border->GetRect();
+        m_selection = {rect.x, rect.y, rect.width, rect.height};
+        ShowSelectionStatus();
+    } else if (type == EVT_BORDER_CLOSED) {
+        m_border = nullptr;
+        SetBorderMode(false);
+        m_adjustButton->SetFocus();
+    } else if (type == EVT_GLOBAL_HOTKEY) {
+        if (event.GetInt() == kHotKeyF2) RunCrop();
+        if (event.GetInt() == kHotKeyF3) RunExport();
+    }
+}
+
+void PictaroFrame::OnPreviewMouse(wxMouseEvent& event) {
+    if (event.LeftDClick()) {
+        OpenImageEditor();
+        return;
+    }
+    if (!event.ControlDown()) return;
+    const wxBitmap pixel = CaptureScreenRect(wxRect(wxGetMousePosition(), wxSize(1, 1)));
+    if (!pixel.IsOk()) return;
+    const wxImage image = pixel.ConvertToImage();
+    ShowStatus(wxString::Format("#%02X%02X%02X", image.GetRed(0, 0), image.GetGreen(0, 0),
+                                image.GetBlue(0, 0)));
+}
+
+void PictaroFrame::OpenImageEditor() {
+    if (!m_workingImage.IsOk()) {
+        ShowStatus(_("错误: 请先截图"));
+        return;
+    }
+    SelectionRect box = m_selection;
+    if (box.IsEmpty()) {
+        box = kDefaultBox;
+        ShowStatus(_("选框设为默认 512 x 512"));
+    } else {
+        ShowSelectionStatus();
+    }
+    ImageEditDialog editor(this, wxID_ANY, _("查看"), wxDefaultPosition, wxSize(510, 460));
+    editor.SetPosition(GetPosition());
+    editor.SetSize(GetSize());
+    editor.SetImage(m_workingImage);
+    editor.SetSelection(box);
+    editor.ShowModal();
+    if (SamePicture(editor.GetImage(), m_workingImage)) return;
+    m_undoImage = m_workingImage;
+    m_workingImage = editor.GetImage();
+    m_undoItem->Enable();
+    RequestRedraw();
+}
+
+void PictaroFrame::OnAnimationClick(wxMouseEvent& event) {
+    OpenWebAddress(Config().docSiteCopy);
+    event.Skip();
+}
+
+void PictaroFrame::OnMenuUser(wxCommandEvent&) {}
+
+void PictaroFrame::OnMenuUndo(wxCommandEvent&) {
+    m_undoItem->Enable(false);
+    m_workingImage = m_undoImage;
+    m_undoImage = wxBitmap();
+    RequestRedraw();
+}
+
+void PictaroFrame::OnMenuSettings(wxCommandEvent&) {
+    RunDialogOver<SettingDialog>(this, _("设置"));
+}
+
+void PictaroFrame::OnMenuAbout(wxCommandEvent&) { RunDialogOver<AboutDialog>(this, _("关于")); }
+
+void PictaroFrame::OnMenuHelp(wxCommandEvent&) { OpenWebAddress(Config().docSite); }
+
+void PictaroFrame::OnMenuExportLocation(wxCommandEvent&) {
+    const wxString folder = Config().programFolder + "/PictaroExport";
+    OpenFolder(wxDirExists(folder) ? folder : wxGetCwd());
+}
+
+void PictaroFrame::OnMenuReset(wxCommandEvent&) {
+    if (wxMessageBox(_("确定重置并重启程序?"), _("重置"), wxYES_NO, this) != wxYES) return;
+    PictaroConfig& config = Config();
+    config.Store().DeleteAll();
+    wxGetApp().ReleaseInstanceChecker();
+    LaunchDetached({std::string(config.programFile.fn_str())});
+    m_selection = {};
+    config.cropRect = {};
+    Close(false);
+}
+
+void PictaroFrame::OnMenuEditImage(wxCommandEvent&) {
+    const ExternalEditResult result = EditInExternalEditor(
+        m_workingImage, Config(), [this](const wxString& text) { ShowStatus(text); });
+    if (result.changed) ReplaceWorkingImage(result.picture);
+}
+
+void PictaroFrame::OnMenuMultiExport(wxCommandEvent&) {
+    ShowStatus(ExportMultipleSizes(m_workingImage, Config()));
+}
+
+void PictaroFrame::OnButtonExport(wxCommandEvent&) { RunExport(); }
+
+void PictaroFrame::RunExport() { ShowStatus(ExportSingleImage(m_workingImage, Config())); }
+
 void PictaroFrame::OnClose(wxCloseEvent&) {
-    PictaroConfig& config = wxGetApp().Config();
-    if (!m_selection.IsEmpty()) config.cropRect = m_selection;
+    if (m_border) {
+        m_border->Destroy();
+        m_border = nullptr;
+    }
+    PictaroConfig& config = Config();
+    if (m_selection.width > 0 && m_selection.height > 0) config.cropRect = m_selection;
     config.SaveCropRect();
     Destroy();
 }
 
-PictaroFrame::~PictaroFrame() = default;
+// Selection box and crop modes.
 
-void PictaroFrame::ShowStatus(const wxString& text) { SetStatusText(text); }
+void PictaroFrame::ShowSelectionStatus() {
+    ShowStatus(wxString::Format(_("坐标 (%d, %d) 长宽 (%d, %d)"), m_selection.x, m_selection.y,
+                                m_selection.width, m_selection.height));
+}
 
-void PictaroFrame::ShowWorkingImage() {}
+void PictaroFrame::SetBorderMode(bool on) {
+    m_adjustButton->Enable(!on);
+    m_selectButton->Enable(!on);
+    m_editImageItem->Enable(!on);
+    m_enlargeButton->Enable(on);
+    m_shrinkButton->Enable(on);
+    m_exportButton->Enable(!(m_border && Config().exportWhenCrop));
+}
 
-void PictaroFrame::AcceptNewPicture(const wxBitmap& picture) { m_workingImage = picture; }
+void PictaroFrame::OnButtonAdjust(wxCommandEvent&) {
+    if (m_selection.IsEmpty()) {
+        m_selection = kDefaultBox;
+        ShowStatus(_("选框为空, 设定默认 512 * 512"));
+    }
+    m_border = new BorderDialog(this, wxString());
+    m_border->SetSize(m_selection.width, m_selection.height);
+    m_border->Move(m_selection.x, m_selection.y);
+    m_border->Bind(wxEVT_CHAR_HOOK, &PictaroFrame::OnCharHook, this);
+    m_border->Show();
+    SetBorderMode(true);
+}
 
-void PictaroFrame::RequestRedraw() {}
+void PictaroFrame::OnButtonEnlarge(wxCommandEvent&) { StepBox(true); }
+
+void PictaroFrame::OnButtonShrink(wxCommandEvent&) { StepBox(false); }
+
+void PictaroFrame::StepBox(bool enlarge) {
+    if (!m_border) return;
+    const wxSize size = m_border->GetSize();
+    const BoxSize current{size.x, size.y};
+    const std::optional<BoxSize> next = enlarge ? EnlargedBox(Config().cropMode, current)
+                                                : ShrunkBox(Config().cropMode, current);
+    if (!next) return;
+    if (!(*next == current)) ResizeBorder(next->width, next->height);
+    const wxRect rect = m_border->GetRect();
+    m_selection = {rect.x, rect.y, rect.width, rect.height};
+    ShowSelectionStatus();
+}
+
+// Briefly opaque, so the outline is repainted cleanly around the new size.
+void PictaroFrame::ResizeBorder(int width, int height) {
+    m_border->SetTransparent(255);
+    m_border->SetTransparent(BorderDialog::kAlpha);
+    m_border->SetSize(width, height);
+}
+
+void PictaroFrame::OnMenuCropMode(wxCommandEvent& event) {
+    const int id = event.GetId();
+    m_squareItem->Check(id == m_squareItem->GetId());
+    m_horizontalItem->Check(id == m_horizontalItem->GetId());
+    m_verticalItem->Check(id == m_verticalItem->GetId());
+    Config().cropMode = id == m_squareItem->GetId()       ? kCropSquare
+                        : id == m_horizontalItem->GetId() ? kCropHorizontal
+                                                          : kCropVertical;
+}
+
+void PictaroFrame::OnMenuLoadBox(wxCommandEvent&) {
+    m_selection = Config().cropRect;
+    EnableImageButtons();
+    ShowStatus(wxString::Format(_("载入选框-长宽(%d, %d)"), m_selection.width, m_selection.height));
+    CaptureSelection();
+}
+
+// Capture.
+
+void PictaroFrame::OnButtonSelect(wxCommandEvent&) {
+    ScreenshotDialog overlay(this, wxString());
+    overlay.Move(0, 0);
+    overlay.SetFocus();
+    if (overlay.ShowModal() != wxID_OK) return;
+    m_selection = overlay.ChosenArea();
+    if (m_selection.IsEmpty()) {
+        ShowStatus(_("错误: 区域为空"));
+        return;
+    }
+    CaptureSelection();
+    EnableImageButtons();
+    ShowSelectionStatus();
+}
+
+void PictaroFrame::OnButtonCrop(wxCommandEvent&) { RunCrop(); }
+
+void PictaroFrame::RunCrop() {
+    CaptureSelection();
+    if (Config().exportWhenCrop) RunExport();
+}
+
+bool PictaroFrame::CaptureSelection() {
+    if (m_selection.IsEmpty()) {
+        ShowStatus(_("错误: 区域为空"));
+        return false;
+    }
+    const wxSize screen = GetScreenSize();
+    const SelectionRect& s = m_selection;
+    if (s.x < 0 || s.y < 0 || s.x + s.width > screen.x || s.y + s.height > screen.y) {
+        ShowStatus(_("错误: 区域超出屏幕范围"));
+        return false;
+    }
+    const bool borderShown = m_border && m_border->IsShown();
+    if (borderShown) HideBorderForCapture();
+    const wxBitmap captured = CaptureScreenRect(wxRect(s.x, s.y, s.width, s.height));
+    if (borderShown) m_border->Show();
+    m_workingImage = captured;
+    if (!m_workingImage.IsOk()) {
+        ShowStatus(_("错误: 图片异常"));
+        return false;
+    }
+    ShowWorkingImage();
+    return true;
+}
+
+// The X server must have taken the border off the screen before the pixels are read, or its
+// red outline would end up in the picture.
+void PictaroFrame::HideBorderForCapture() {
+    m_border->Hide();
+    // The windows it covered repaint that strip on their own time; give them a moment.
+    for (int round = 0; round < 3; ++round) {
+        XSync(static_cast<Display*>(wxGetDisplay()), False);
+        wxTheApp->SafeYieldFor(nullptr, wxEVT_CATEGORY_UI);
+        wxMilliSleep(10);
+    }
+}

@@ -13,7 +13,7 @@ class wxButton;
 class wxMenuItem;
 class wxPanel;
 class wxSplitterWindow;
-class wxStaticText;
+class PicturePanel;
 
 // The program's main window: command buttons, the preview of the working image, menus and the
 // status line. It owns the working image, the undo image and the selection rectangle.
@@ -30,6 +30,8 @@ public:
     // A new picture from paste, drop or an outside editor: it becomes the working image, the
     // box buttons come on and the preview is drawn again.
     void AcceptNewPicture(const wxBitmap& picture);
+    // A picture from an outside editor: it replaces the working image without an undo step.
+    void ReplaceWorkingImage(const wxBitmap& picture);
     void RequestRedraw();
 
     const wxBitmap& WorkingImage() const { return m_workingImage; }
@@ -37,7 +39,7 @@ public:
     const SelectionRect& Selection() const { return m_selection; }
     void SetSelection(const SelectionRect& selection) { m_selection = selection; }
     BorderDialog* Border() const { return m_border; }
-    wxStaticText* Preview() const { return m_preview; }
+    PicturePanel* Preview() const { return m_preview; }
 
 private:
     void BuildLayout();
@@ -77,6 +79,9 @@ private:
     void DrawSidePicture();
     void PasteFromClipboard();
     void OpenImageEditor();
+    void EnableImageButtons();
+    void RunCrop();
+    void RunExport();
 
     // Selection box and crop modes.
     void SetBorderMode(bool on);
@@ -86,6 +91,7 @@ private:
 
     // Capture.
     bool CaptureSelection();
+    void HideBorderForCapture();
 
     wxSplitterWindow* m_splitter = nullptr;
     wxPanel* m_leftPanel = nullptr;
@@ -95,10 +101,10 @@ private:
     wxButton* m_shrinkButton = nullptr;
     wxButton* m_cropButton = nullptr;
     wxButton* m_exportButton = nullptr;
-    wxStaticText* m_preview = nullptr;
+    PicturePanel* m_preview = nullptr;
     wxPanel* m_rightPanel = nullptr;
     wxAnimationCtrl* m_helpAnimation = nullptr;
-    wxStaticText* m_sidePicture = nullptr;
+    PicturePanel* m_sidePicture = nullptr;
 
     wxBitmap m_workingImage;
     wxBitmap m_undoImage;
@@ -111,6 +117,11 @@ private:
     wxMenuItem* m_editImageItem = nullptr;
     wxMenuItem* m_undoItem = nullptr;
     wxMenuItem* m_userItem = nullptr;
+    wxMenuItem* m_loadBoxItem = nullptr;
+    wxMenuItem* m_settingsItem = nullptr;
+    wxMenuItem* m_resetItem = nullptr;
+    wxMenuItem* m_exportLocationItem = nullptr;
+    wxMenuItem* m_multiExportItem = nullptr;
 
     wxTimer m_startupTimer;
     wxTimer m_updateTimer;

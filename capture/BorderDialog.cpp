@@ -1,0 +1,139 @@
+#include "capture/BorderDialog.h"
+
+#include <algorithm>
+
+#include <wx/dcbuffer.h>
+#include <wx/region.h>
+#include <wx/utils.h>
+
+#include "capture/ProgramEvents.h"
+
+namespace {
+
+constexpr int kOutlineWidth = 5;
+constexpr int kMinimumSide = 5;
+
+}  // namespace
+
+BorderDialog::BorderDialog(wxWindow* parent, const wxString& title)
+    : wxDialog(parent, wxID_ANY, title, wxDefaultPosition, wxDefaultSize,
+               wxBORDER_NONE | wxWANTS_CHARS | wxSTAY_ON_TOP) {
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    Centre();
+    Bind(wxEVT_SHOW, &BorderDialog::OnShow, this);
+    Bind(wxEVT_PAINT, &BorderDialog::OnPaint, this);
+    Bind(wxEVT_SIZE, &BorderDialog::OnSize, this);
+    Bind(wxEVT_LEFT_DOWN, &BorderDialog::OnMouse, this);
+    Bind(wxEVT_MOTION, &BorderDialog::OnMouse, this);
+    Bind(wxEVT_LEFT_DCLICK, &BorderDialog::OnMouse, this);
+    Bind(wxEVT_KEY_DOWN, &BorderDialog::OnKeyDown, this);
+}
+
+void BorderDialog::OnShow(wxShowEvent& event) {
+    if (event.IsShown()) {
+        SetTransparent(kAlpha);
+        UpdateShape();
+    }
+    event.Skip();
+}
+
+void BorderDialog::OnSize(wxSizeEvent& event) {
+    UpdateShape();
+    Refresh();
+    event.Skip();
+}
+
+// Without a compositing manager a window cannot be see-through, and a solid box would hide
+// the very area being framed; there only the red ring is kept as the window's shape.
+void BorderDialog::UpdateShape() {
+    if (CanSetTransparent() || !IsShown()) return;
+    const wxSize size = GetSize();
+    wxRegion ring(0, 0, size.x, size.y);
+    if (size.x > 2 * kOutlineWidth && size.y > 2 * kOutlineWidth) {
+        ring.Subtract(wxRect(kOutlineWidth, kOutlineWidth, size.x - 2 * kOutlineWidth,
+                             size.y - 2 * kOutlineWidth));
+    }
+    SetShape(ring);
+}
+
+void BorderDialog::OnPaint(wxPaintEvent&) {
+    wxAutoBufferedPaintDC dc(this);
+    dc.SetBackground(wxBrush(GetBackgroundColour()));
+    dc.Clear();
+    dc.SetPen(wxPen(*wxRED, kOutlineWidth));
+    const wxSize size = GetClientSize();
+    dc.DrawRectangle(0, 0, size.x, size.y);
+}
+
+void BorderDialog::OnMouse(wxMouseEvent& event) {
+    if (event.LeftDClick()) {
+        // Closes through the key handler, exactly as Enter does.
+        wxKeyEvent enter(wxEVT_KEY_DOWN);
+        enter.m_keyCode = WXK_RETURN;
+        enter.SetEventObject(this);
+        wxQueueEvent(this, enter.Clone());
+        return;
+    }
+    if (event.LeftDown()) {
+        m_lastPointer = wxGetMousePosition();
+        return;
+    }
+    if (event.Dragging()) {
+        const wxPoint current = wxGetMousePosition();
+        const wxPoint position = GetPosition() + (current - m_lastPointer);
+        Move(std::max(0, position.x), std::max(0, position.y));
+        m_lastPointer = current;
+        NotifyMoved();
+    }
+}
+
+void BorderDialog::OnKeyDown(wxKeyEvent& event) {
+    const bool resize = event.ControlDown();
+    switch (event.GetKeyCode()) {
+        case WXK_RETURN:
+        case WXK_NUMPAD_ENTER:
+        case WXK_ESCAPE:
+            CloseBorder();
+            break;
+        case WXK_LEFT:
+            Step(-1, 0, resize);
+            break;
+        case WXK_RIGHT:
+            Step(1, 0, resize);
+            break;
+        case WXK_UP:
+            Step(0, -1, resize);
+            break;
+        case WXK_DOWN:
+            Step(0, 1, resize);
+            break;
+        default:
+            break;
+    }
+}
+
+// Keyboard moves are not clamped: they may take the box past the screen's top-left corner.
+void BorderDialog::Step(int dx, int dy, bool resize) {
+    if (!resize) {
+        Move(GetPosition() + wxPoint(dx, dy));
+        NotifyMoved();
+        return;
+    }
+    const wxSize size = GetSize() + wxSize(dx, dy);
+    if ((dx != 0 && size.x > kMinimumSide) || (dy != 0 && size.y > kMinimumSide)) SetSize(size);
+    NotifyMoved();
+    Refresh();
+}
+
+void BorderDialog::NotifyMoved() {
+    if (!GetParent()) return;
+    auto* moved = new wxCommandEvent(EVT_BORDER_MOVED, GetId());
+    moved->SetEventObject(this);
+    wxQueueEvent(GetParent(), moved);
+}
+
+void BorderDialog::CloseBorder() {
+    if (GetParent()) wxQueueEvent(GetParent(), new wxCommandEvent(EVT_BORDER_CLOSED, GetId()));
+    Close(false);
+    Destroy();
+}

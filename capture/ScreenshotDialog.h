@@ -1,0 +1,32 @@
+#pragma once
+
+#include <wx/bitmap.h>
+#include <wx/dialog.h>
+
+#include "frame/SelectionRect.h"
+
+// The frozen full-screen overlay: it copies the display when it opens and lets the user drag
+// out an area. Ends with wxID_OK (Enter, left release), wxID_CANCEL (Escape, right release)
+// or wxID_APPLY (left release with Ctrl), which callers treat as no selection.
+class ScreenshotDialog : public wxDialog {
+public:
+    ScreenshotDialog(wxWindow* parent, const wxString& title);
+
+    const SelectionRect& ChosenArea() const { return m_chosen; }
+
+private:
+    void OnInitDialog(wxInitDialogEvent& event);
+    void OnPaint(wxPaintEvent& event);
+    void OnKeyDown(wxKeyEvent& event);
+    void OnMouse(wxMouseEvent& event);
+
+    void FreezeScreen();
+    void DrawHint();
+    void DragTo(const wxPoint& current);
+    void PostKey(int keyCode);
+
+    wxBitmap m_screen;
+    wxBitmap m_backBuffer;
+    wxPoint m_dragStart;
+    SelectionRect m_chosen;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <wx/bitmap.h>
+#include <wx/window.h>
+
+// A plain area that paints one picture at its top-left corner, buffered. GTK does not keep
+// drawing done outside a paint event, so the picture is held here and drawn on every paint.
+class PicturePanel : public wxWindow {
+public:
+    enum class Fit {
+        ShrinkLongSide,  // scale down so the longer side fits the width; never enlarge
+        FillWidth,       // scale so the picture's width is the panel's width
+    };
+
+    PicturePanel(wxWindow* parent, const wxSize& size, Fit fit);
+
+    void SetPicture(const wxBitmap& picture);
+    const wxBitmap& Picture() const { return m_picture; }
+    // The scale the picture is drawn at, for mapping pointer positions back to it.
+    double Scale() const;
+
+private:
+    void OnPaint(wxPaintEvent& event);
+
+    wxBitmap m_picture;
+    Fit m_fit;
+};

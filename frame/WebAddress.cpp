@@ -1,0 +1,8 @@
+#include "frame/WebAddress.h"
+
+#include <wx/utils.h>
+
+bool OpenWebAddress(const wxString& address) {
+    const wxString url = address.Contains("://") ? address : "https://" + address;
+    return wxLaunchDefaultBrowser(url);
+}
