@@ -17,7 +17,9 @@ constexpr int kMinimumSide = 5;
 
 BorderDialog::BorderDialog(wxWindow* parent, const wxString& title)
     : wxDialog(parent, wxID_ANY, title, wxDefaultPosition, wxDefaultSize,
-               wxBORDER_NONE | wxWANTS_CHARS | wxSTAY_ON_TOP) {
+               wxBORDER_NONE | wxWANTS_CHARS | wxSTAY_ON_TOP | wxFRAME_SHAPED) {
+    // The toolkit takes the opacity only before the window is first shown.
+    SetTransparent(kAlpha);
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     Centre();
     Bind(wxEVT_SHOW, &BorderDialog::OnShow, this);
@@ -30,10 +32,7 @@ BorderDialog::BorderDialog(wxWindow* parent, const wxString& title)
 }
 
 void BorderDialog::OnShow(wxShowEvent& event) {
-    if (event.IsShown()) {
-        SetTransparent(kAlpha);
-        UpdateShape();
-    }
+    if (event.IsShown()) UpdateShape();
     event.Skip();
 }
 

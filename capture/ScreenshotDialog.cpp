@@ -32,8 +32,9 @@ void ScreenshotDialog::OnInitDialog(wxInitDialogEvent& event) {
 }
 
 void ScreenshotDialog::FreezeScreen() {
-    m_screen = CaptureWholeScreen();
-    if (!m_screen.IsOk()) m_screen = wxBitmap(GetScreenSize(), 32);
+    m_frozen = CaptureWholeScreen();
+    m_screen = m_frozen.IsOk() ? m_frozen.GetSubBitmap(wxRect(m_frozen.GetSize()))
+                               : wxBitmap(GetScreenSize(), 32);
     DrawHint();
 }
 
@@ -74,8 +75,11 @@ void ScreenshotDialog::OnKeyDown(wxKeyEvent& event) {
 void ScreenshotDialog::OnMouse(wxMouseEvent& event) {
     if (event.LeftDown()) {
         m_dragStart = wxGetMousePosition();
+        m_dragged = false;
         SetCursor(wxCursor(wxCURSOR_CROSS));
     } else if (event.LeftUp()) {
+        // The toolkit may merge the last movements into the release; its position counts.
+        if (m_dragged) DragTo(event.GetPosition());
         SetCursor(wxNullCursor);
         if (event.ControlDown()) {
             EndModal(wxID_APPLY);
@@ -85,6 +89,7 @@ void ScreenshotDialog::OnMouse(wxMouseEvent& event) {
     } else if (event.RightUp()) {
         PostKey(WXK_ESCAPE);
     } else if (event.Dragging()) {
+        m_dragged = true;
         DragTo(event.GetPosition());
     }
 }

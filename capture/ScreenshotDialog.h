@@ -13,6 +13,8 @@ public:
     ScreenshotDialog(wxWindow* parent, const wxString& title);
 
     const SelectionRect& ChosenArea() const { return m_chosen; }
+    // The display as it was when the overlay opened, without the hint: what the user framed.
+    const wxBitmap& FrozenScreen() const { return m_frozen; }
 
 private:
     void OnInitDialog(wxInitDialogEvent& event);
@@ -25,8 +27,10 @@ private:
     void DragTo(const wxPoint& current);
     void PostKey(int keyCode);
 
+    wxBitmap m_frozen;
     wxBitmap m_screen;
     wxBitmap m_backBuffer;
     wxPoint m_dragStart;
+    bool m_dragged = false;
     SelectionRect m_chosen;
 };

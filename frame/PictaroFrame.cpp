@@ -5,6 +5,7 @@
 #include <wx/animate.h>
 #include <wx/button.h>
 #include <wx/clipbrd.h>
+#include <wx/evtloop.h>
 #include <wx/filefn.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
@@ -47,6 +48,7 @@ namespace {
 constexpr int kPreviewSide = 256;
 constexpr int kButtonPadding = 8;
 constexpr double kSmallestButtonPoints = 6;
+constexpr int kSettleRounds = 10;
 const SelectionRect kDefaultBox{0, 0, 512, 512};
 
 PictaroConfig& Config() { return wxGetApp().Config(); }
@@ -580,7 +582,9 @@ void PictaroFrame::OnButtonSelect(wxCommandEvent&) {
         ShowStatus(_("错误: 区域为空"));
         return;
     }
-    CaptureSelection();
+    // Cut from the frozen copy: it is exactly what the user framed, and the windows under the
+    // overlay may not have repainted yet on a desktop without a compositor.
+    CaptureSelection(overlay.FrozenScreen());
     EnableImageButtons();
     ShowSelectionStatus();
 }
@@ -592,7 +596,7 @@ void PictaroFrame::RunCrop() {
     if (Config().exportWhenCrop) RunExport();
 }
 
-bool PictaroFrame::CaptureSelection() {
+bool PictaroFrame::CaptureSelection(const wxBitmap& frozenScreen) {
     if (m_selection.IsEmpty()) {
         ShowStatus(_("错误: 区域为空"));
         return false;
@@ -603,11 +607,14 @@ bool PictaroFrame::CaptureSelection() {
         ShowStatus(_("错误: 区域超出屏幕范围"));
         return false;
     }
-    const bool borderShown = m_border && m_border->IsShown();
-    if (borderShown) HideBorderForCapture();
-    const wxBitmap captured = CaptureScreenRect(wxRect(s.x, s.y, s.width, s.height));
-    if (borderShown) m_border->Show();
-    m_workingImage = captured;
+    const wxRect rect(s.x, s.y, s.width, s.height);
+    if (frozenScreen.IsOk()) {
+        m_workingImage = wxRect(frozenScreen.GetSize()).Contains(rect)
+                             ? frozenScreen.GetSubBitmap(rect)
+                             : wxBitmap();
+    } else {
+        m_workingImage = CaptureLiveScreen(rect);
+    }
     if (!m_workingImage.IsOk()) {
         ShowStatus(_("错误: 图片异常"));
         return false;
@@ -616,14 +623,37 @@ bool PictaroFrame::CaptureSelection() {
     return true;
 }
 
-// The X server must have taken the border off the screen before the pixels are read, or its
-// red outline would end up in the picture.
-void PictaroFrame::HideBorderForCapture() {
+wxBitmap PictaroFrame::CaptureLiveScreen(const wxRect& rect) {
+    const bool borderShown = m_border && m_border->IsShown();
+    if (!borderShown) return CaptureScreenRect(rect);
     m_border->Hide();
-    // The windows it covered repaint that strip on their own time; give them a moment.
-    for (int round = 0; round < 3; ++round) {
+    RepaintOwnWindows(rect);
+    WaitForScreenToSettle();
+    const wxBitmap captured = CaptureScreenRect(rect);
+    m_border->Show();
+    return captured;
+}
+
+// Our own windows under the border (the main window itself, say) repaint the strip it
+// covered right now rather than whenever the toolkit gets to it.
+void PictaroFrame::RepaintOwnWindows(const wxRect& screenRect) {
+    for (wxWindow* window : wxTopLevelWindows) {
+        if (window == m_border || !window->IsShownOnScreen()) continue;
+        const wxRect client(window->ScreenToClient(screenRect.GetPosition()), screenRect.GetSize());
+        window->RefreshRect(client, false);
+        window->Update();
+    }
+}
+
+// Without a compositor, the windows under the border repaint the strip it covered on their
+// own time; the pixels are read only once they have had a moment to do so.
+void PictaroFrame::WaitForScreenToSettle() {
+    for (int round = 0; round < kSettleRounds; ++round) {
         XSync(static_cast<Display*>(wxGetDisplay()), False);
-        wxTheApp->SafeYieldFor(nullptr, wxEVT_CATEGORY_UI);
+        // Paints and other non-input events only: the user's clicks wait until the crop is done.
+        if (wxEventLoopBase* loop = wxEventLoopBase::GetActive()) {
+            loop->YieldFor(wxEVT_CATEGORY_ALL & ~wxEVT_CATEGORY_USER_INPUT);
+        }
         wxMilliSleep(10);
     }
 }

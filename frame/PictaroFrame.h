@@ -90,8 +90,11 @@ private:
     void StepBox(bool enlarge);
 
     // Capture.
-    bool CaptureSelection();
-    void HideBorderForCapture();
+    // From the live screen, or from a frozen copy of it when one is given.
+    bool CaptureSelection(const wxBitmap& frozenScreen = wxNullBitmap);
+    wxBitmap CaptureLiveScreen(const wxRect& rect);
+    void RepaintOwnWindows(const wxRect& screenRect);
+    void WaitForScreenToSettle();
 
     wxSplitterWindow* m_splitter = nullptr;
     wxPanel* m_leftPanel = nullptr;

@@ -1,0 +1,101 @@
+#include "tests/support/FrameDriver.h"
+
+#include <wx/button.h>
+#include <wx/dcclient.h>
+#include <wx/menu.h>
+#include <wx/statusbr.h>
+
+#include "capture/ScreenCapture.h"
+#include "frame/PictaroFrame.h"
+#include "tests/support/GuiWait.h"
+
+wxImage PatternImage(int width, int height) {
+    wxImage image(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            image.SetRGB(x, y, (x * 7 + y) % 256, (y * 5 + x * 3) % 256, (x * y) % 251);
+        }
+    }
+    return image;
+}
+
+PictureWindow::PictureWindow(const wxImage& picture, const wxPoint& position)
+    : wxFrame(nullptr, wxID_ANY, "test picture", position, picture.GetSize(),
+              wxBORDER_NONE | wxFRAME_NO_TASKBAR),
+      m_picture(picture) {
+    Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
+        wxPaintDC dc(this);
+        dc.DrawBitmap(m_picture, 0, 0);
+    });
+    Show();
+    // Without a window manager GTK settles the size only once the window is mapped.
+    SetSize(wxRect(position, picture.GetSize()));
+    WaitFor([this, picture] { return GetClientSize() == picture.GetSize(); });
+    // GTK paints on its own frame clock; the test starts once the screen really shows it.
+    const wxRect onScreen(GetScreenPosition(), picture.GetSize());
+    WaitFor([&] { return SamePixels(CaptureScreenRect(onScreen).ConvertToImage(), picture); });
+}
+
+FrameDriver::FrameDriver()
+    : m_frame(new PictaroFrame(nullptr, wxID_ANY, "Pictaro", wxDefaultPosition, wxSize(510, 460))) {
+    m_frame->Show();
+    WaitFor([this] { return m_frame->IsShownOnScreen(); });
+    PumpEvents(100);
+}
+
+FrameDriver::~FrameDriver() {
+    m_frame->Close(true);
+    PumpEvents(50);
+}
+
+wxButton* FrameDriver::Button(const char* name) const {
+    return dynamic_cast<wxButton*>(wxWindow::FindWindowByName(name, m_frame));
+}
+
+void FrameDriver::Click(const char* name) {
+    wxButton* button = Button(name);
+    ASSERT_NE(button, nullptr) << name;
+    wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+    click.SetEventObject(button);
+    button->ProcessWindowEvent(click);
+    PumpEvents(20);
+}
+
+void FrameDriver::ChooseEditItem(const char* text) {
+    wxMenuBar* bar = m_frame->GetMenuBar();
+    const int id = bar->FindMenuItem(wxString::FromUTF8("编辑"), wxString::FromUTF8(text));
+    ASSERT_NE(id, wxNOT_FOUND) << text;
+    wxCommandEvent choose(wxEVT_MENU, id);
+    m_frame->ProcessWindowEvent(choose);
+}
+
+void FrameDriver::PressKey(int keyCode, bool control) {
+    wxKeyEvent key(wxEVT_CHAR_HOOK);
+    key.m_keyCode = keyCode;
+    key.SetControlDown(control);
+    key.SetEventObject(m_frame);
+    m_frame->ProcessWindowEvent(key);
+}
+
+wxString FrameDriver::StatusText() const { return m_frame->GetStatusBar()->GetStatusText(); }
+
+::testing::AssertionResult SamePixels(const wxImage& actual, const wxImage& expected) {
+    if (!actual.IsOk()) return ::testing::AssertionFailure() << "no picture";
+    if (actual.GetSize() != expected.GetSize()) {
+        return ::testing::AssertionFailure() << "size " << actual.GetWidth() << "x"
+                                             << actual.GetHeight() << " instead of "
+                                             << expected.GetWidth() << "x" << expected.GetHeight();
+    }
+    for (int y = 0; y < expected.GetHeight(); ++y) {
+        for (int x = 0; x < expected.GetWidth(); ++x) {
+            if (actual.GetRed(x, y) != expected.GetRed(x, y) ||
+                actual.GetGreen(x, y) != expected.GetGreen(x, y) ||
+                actual.GetBlue(x, y) != expected.GetBlue(x, y)) {
+                return ::testing::AssertionFailure()
+                       << "pixel " << x << "," << y << " is " << int(actual.GetRed(x, y)) << ","
+                       << int(actual.GetGreen(x, y)) << "," << int(actual.GetBlue(x, y));
+            }
+        }
+    }
+    return ::testing::AssertionSuccess();
+}

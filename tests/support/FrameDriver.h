@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include <wx/bitmap.h>
+#include <wx/frame.h>
+#include <wx/image.h>
+
+class PictaroFrame;
+class wxButton;
+
+// A picture with a different colour in nearly every pixel, so a shifted or scaled copy shows.
+wxImage PatternImage(int width, int height);
+
+// A borderless window of the test's own that shows a picture at an exact screen position.
+class PictureWindow : public wxFrame {
+public:
+    PictureWindow(const wxImage& picture, const wxPoint& position);
+
+private:
+    wxBitmap m_picture;
+};
+
+// Drives the main window the way its controls do.
+class FrameDriver {
+public:
+    FrameDriver();
+    ~FrameDriver();
+
+    PictaroFrame& Frame() { return *m_frame; }
+    wxButton* Button(const char* name) const;
+    void Click(const char* name);
+    // Chooses an item of the Edit menu by its (untranslated) text.
+    void ChooseEditItem(const char* text);
+    void PressKey(int keyCode, bool control = false);
+    wxString StatusText() const;
+
+private:
+    PictaroFrame* m_frame;
+};
+
+// True when both images have the same size and the same colour in every pixel.
+::testing::AssertionResult SamePixels(const wxImage& actual, const wxImage& expected);
