@@ -42,6 +42,7 @@ bool PictaroApp::OnInit() {
     auto* frame = new PictaroFrame(nullptr, wxID_ANY, "Pictaro", wxDefaultPosition,
                                    wxSize(510, 460));
     frame->Show();
+    CallAfter([this] { m_config.LoadPassword(); });
     return true;
 }
 

@@ -149,8 +149,6 @@ void PictaroConfig::LoadSettings() {
         email = c.Read("email", wxString());
     });
 
-    MovePasswordToSecretStore();
-
     m_store.Read([this](const wxFileConfig& c) {
         registered = c.ReadLong("registered", 0) != 0;
         bonusPoint = c.ReadLong("bonusPoint", 0);
@@ -159,7 +157,7 @@ void PictaroConfig::LoadSettings() {
 
 // Earlier versions kept the password scrambled in the settings; it belongs in the secret
 // store, and the settings copy goes only once the store really holds it.
-void PictaroConfig::MovePasswordToSecretStore() {
+void PictaroConfig::LoadPassword() {
     if (LoadSecret(kPasswordSlot, password)) return;
     if (!m_store.Has(kPasswordSlot)) return;
     password = UnscrambleText(m_store.ReadText(kPasswordSlot));

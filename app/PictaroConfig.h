@@ -29,6 +29,10 @@ public:
     bool WriteSetting(const wxString& key, long value);
     bool WriteSetting(const wxString& key, const wxString& value);
     void LoadSettings();
+    // The password from the secret store, moving one left in the settings by an earlier
+    // version. Separate from the settings load: the secret store answers over D-Bus, and
+    // nothing needs the password before the window is up.
+    void LoadPassword();
     void SaveCropRect();
 
     // False when no secret store is reachable or it refused the value.
@@ -83,7 +87,6 @@ private:
     bool MakePaths();
     void OpenLog();
     void CloseLog();
-    void MovePasswordToSecretStore();
     wxString SecretService(const wxString& key) const;
 
     SettingsStore m_store;

@@ -65,10 +65,12 @@ void RunDialogOver(wxFrame* frame, const wxString& title) {
 
 wxCommandEvent ButtonClick() { return wxCommandEvent(wxEVT_BUTTON, 0); }
 
-bool LabelsFit(const std::array<wxButton*, 6>& buttons) {
+bool LabelsFit(const std::array<wxButton*, 6>& buttons, const wxFont& font) {
     for (wxButton* button : buttons) {
-        const int room = button->GetSize().x - kButtonPadding;
-        if (button->GetTextExtent(button->GetLabel()).x > room) return false;
+        int width = 0;
+        int height = 0;
+        button->GetTextExtent(button->GetLabel(), &width, &height, nullptr, nullptr, &font);
+        if (width > button->GetSize().x - kButtonPadding) return false;
     }
     return true;
 }
@@ -256,16 +258,16 @@ void PictaroFrame::CompleteSetup() {
 }
 
 // Longer labels (English ones) would not fit the square buttons at the scaled size, so the
-// font steps down until every label fits.
+// font steps down until every label fits. Measuring with a candidate font is cheap; giving a
+// font to a GTK button relayouts it, so that happens once.
 void PictaroFrame::ScaleButtonFonts() {
     const std::array<wxButton*, 6> buttons = {m_selectButton, m_adjustButton,  m_cropButton,
                                               m_exportButton, m_enlargeButton, m_shrinkButton};
     wxFont font = ScaledForDisplay(m_selectButton->GetFont(), DisplayScaleOf(this));
-    for (;;) {
-        for (wxButton* button : buttons) button->SetFont(font);
-        if (LabelsFit(buttons) || font.GetFractionalPointSize() <= kSmallestButtonPoints) break;
+    while (font.GetFractionalPointSize() > kSmallestButtonPoints && !LabelsFit(buttons, font)) {
         font = font.Scaled(0.9f);
     }
+    for (wxButton* button : buttons) button->SetFont(font);
 }
 
 void PictaroFrame::ShowStatus(const wxString& text) {

@@ -90,6 +90,7 @@ TEST_F(PictaroConfigTest, MovesAnOldPasswordIntoTheSecretStore) {
     {
         PictaroConfig config;
         ASSERT_TRUE(config.Start());
+        config.LoadPassword();
         EXPECT_EQ(config.password, "s3cret pass");
     }
     EXPECT_EQ(StoredKeys().count("ah01"), 0u);
@@ -97,6 +98,7 @@ TEST_F(PictaroConfigTest, MovesAnOldPasswordIntoTheSecretStore) {
 
     PictaroConfig again;
     ASSERT_TRUE(again.Start());
+    again.LoadPassword();
     EXPECT_EQ(again.password, "s3cret pass");
     wxString loaded;
     EXPECT_TRUE(again.LoadSecret("ah01", loaded));
