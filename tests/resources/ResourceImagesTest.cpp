@@ -45,7 +45,9 @@ TEST(ResourceImages, PointerIsAnOutlineOfTheSampledPatch) {
         for (int x = 0; x < 32; ++x) {
             const bool edge = x == 0 || y == 0 || x == 31 || y == 31;
             ASSERT_EQ(pointer.GetAlpha(x, y), edge ? 255 : 0) << x << "," << y;
-            if (edge) ASSERT_EQ(pointer.GetRed(x, y), 0);
+            if (edge) {
+                ASSERT_EQ(pointer.GetRed(x, y), 0);
+            }
         }
     }
 }
