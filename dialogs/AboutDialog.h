@@ -2,8 +2,19 @@
 
 #include <wx/dialog.h>
 
+class wxSizer;
+class wxStaticText;
+
+// The program's name and version, the system it runs on, the toolkit and a support link.
 class AboutDialog : public wxDialog {
 public:
     AboutDialog(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
-       const wxSize& size, long style);
+                const wxSize& size, long style);
+
+private:
+    wxSizer* BuildInformationBlock();
+    wxSizer* BuildSupportBlock();
+    wxSizer* LabelledValue(const wxString& label, wxStaticText* value);
+
+    wxStaticText* m_support = nullptr;
 };

@@ -1,6 +1,137 @@
 #include "dialogs/SettingDialog.h"
 
-// Placeholder until the dialog work lands.
-SettingDialog::SettingDialog(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
-       const wxSize& size, long style)
-    : wxDialog(parent, id, title, pos, size, style) {}
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/combobox.h>
+#include <wx/log.h>
+#include <wx/msgdlg.h>
+#include <wx/sizer.h>
+#include <wx/statline.h>
+#include <wx/stattext.h>
+
+#include "app/PictaroApp.h"
+#include "app/Translate.h"
+#include "capture/HotKeyHook.h"
+#include "platform/DesktopShortcut.h"
+#include "platform/PaintPrograms.h"
+#include "resources/ResourceImages.h"
+
+namespace {
+
+// Every item of the dialog keeps 5 pixels to its neighbours.
+wxSizerFlags Item() {
+    return wxSizerFlags().Border(wxALL, 5);
+}
+
+void AddLine(wxWindow* parent, wxSizer* sizer) {
+    sizer->Add(new wxStaticLine(parent), Item().Expand());
+}
+
+}  // namespace
+
+SettingDialog::SettingDialog(wxWindow* parent, wxWindowID id, const wxString& title,
+                             const wxPoint& pos, const wxSize& size, long style)
+    : wxDialog(parent, id, title, pos, size, style) {
+    BuildLayout();
+    BindEvents();
+    ConstructInitialize();
+}
+
+void SettingDialog::BuildLayout() {
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    AddLine(this, top);
+    m_useClipboard = AddCheckBox(top, _("使用剪切板"), "use_clipboard");
+    m_useHotKey = AddCheckBox(top, _("使用全局快捷键"), "use_hotkey");
+    m_exportWhenCrop = AddCheckBox(top, _("截取即导出"), "export_when_crop");
+    AddLine(this, top);
+
+    auto* editorRow = new wxBoxSizer(wxHORIZONTAL);
+    editorRow->Add(new wxStaticText(this, wxID_ANY, _("默认编辑:")),
+                   wxSizerFlags().CentreVertical().Border(wxALL, 5));
+    m_editors = new wxComboBox(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, 0,
+                               nullptr, wxCB_READONLY, wxDefaultValidator, "default_editor");
+    editorRow->Add(m_editors, wxSizerFlags().CentreVertical().Border(wxALL, 5));
+    top->Add(editorRow, Item());
+    AddLine(this, top);
+
+    auto* shortcutRow = new wxBoxSizer(wxHORIZONTAL);
+    m_shortcut = new wxButton(this, wxID_ANY, _("创建桌面快捷方式"), wxDefaultPosition,
+                              wxDefaultSize, 0, wxDefaultValidator, "create_shortcut");
+    shortcutRow->Add(m_shortcut, wxSizerFlags().Border(wxALL, 5));
+    top->Add(shortcutRow, Item());
+    AddLine(this, top);
+    SetSizer(top);
+    Layout();
+    CentreOnScreen();
+}
+
+wxCheckBox* SettingDialog::AddCheckBox(wxSizer* sizer, const wxString& label, const char* name) {
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    auto* box = new wxCheckBox(this, wxID_ANY, label, wxDefaultPosition, wxDefaultSize, 0,
+                               wxDefaultValidator, name);
+    box->SetToolTip(_("查看帮助"));
+    row->Add(box, wxSizerFlags().Border(wxALL, 5));
+    sizer->Add(row, Item().Expand());
+    return box;
+}
+
+void SettingDialog::BindEvents() {
+    m_useClipboard->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) {
+        OnToggle(m_useClipboard, "settingUseClipboard", &PictaroConfig::useClipboard);
+    });
+    m_useHotKey->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) {
+        OnToggle(m_useHotKey, "settingUseHotKey", &PictaroConfig::useHotKey);
+    });
+    m_exportWhenCrop->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) {
+        OnToggle(m_exportWhenCrop, "settingExportWhenCrop", &PictaroConfig::exportWhenCrop);
+    });
+    m_editors->Bind(wxEVT_COMBOBOX, &SettingDialog::OnEditorChoice, this);
+    m_shortcut->Bind(wxEVT_BUTTON, &SettingDialog::OnCreateShortcut, this);
+}
+
+void SettingDialog::ConstructInitialize() {
+    const PictaroConfig& config = wxGetApp().Config();
+    m_editors->Clear();
+    m_editors->Append(kPaintChoice);
+    m_editors->Append(kPaint3DChoice);
+    bool found = false;
+    for (unsigned int i = 0; i < m_editors->GetCount() && !found; ++i) {
+        found = m_editors->GetString(i).IsSameAs(config.defaultEditor, false);
+        if (found) m_editors->SetSelection(i);
+    }
+    if (!found) wxLogInfo("Setting combobox editors exception");
+    m_useClipboard->SetValue(config.useClipboard != 0);
+    m_useHotKey->SetValue(config.useHotKey != 0);
+    m_exportWhenCrop->SetValue(config.exportWhenCrop != 0);
+}
+
+void SettingDialog::OnToggle(wxCheckBox* box, const char* key, int PictaroConfig::*member) {
+    PictaroConfig& config = wxGetApp().Config();
+    const int value = box->GetValue() ? 1 : 0;
+    config.WriteSetting(key, static_cast<long>(value));
+    config.*member = value;
+    if (box != m_useHotKey) return;
+    if (value) {
+        StartHotKeyHook();
+    } else {
+        StopHotKeyHook();
+    }
+}
+
+void SettingDialog::OnEditorChoice(wxCommandEvent& event) {
+    const int index = event.GetSelection();
+    if (index != 0 && index != 1) return;
+    const wxString editor = index == 0 ? kPaintChoice : kPaint3DChoice;
+    PictaroConfig& config = wxGetApp().Config();
+    config.WriteSetting("settingDefaultEditor", editor);
+    config.defaultEditor = editor;
+}
+
+void SettingDialog::OnCreateShortcut(wxCommandEvent&) {
+    const PictaroConfig& config = wxGetApp().Config();
+    if (!CreateDesktopShortcut(config.programFile, LoadResourceImage("ICON_256"),
+                               config.configFolder + "/Pictaro.png")) {
+        return;
+    }
+    wxMessageBox(_("已创建快捷方式"), _("提示"), wxOK | wxICON_INFORMATION | wxCENTRE, this);
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+enum class PictureFormat { None, Png, Jpeg, Bmp, WebP };
+
+// The size a picture file announces, read without decoding it.
+struct PictureHeader {
+    bool ok = false;  // the header is readable (for JPEG: the data also reaches its end marker)
+    std::int64_t width = 0;
+    std::int64_t height = 0;
+};
+
+// Larger pictures are refused before any pixel buffer is made for them.
+constexpr std::int64_t kMaxPictureSide = 16384;
+constexpr std::int64_t kMaxPicturePixels = 100'000'000;
+
+PictureHeader ReadPictureHeader(const unsigned char* data, std::size_t size, PictureFormat format);
+
+// At least one pixel on each side and within both limits.
+bool PictureSizeAllowed(std::int64_t width, std::int64_t height);

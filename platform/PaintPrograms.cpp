@@ -1,0 +1,138 @@
+#include "platform/PaintPrograms.h"
+
+#include <unistd.h>
+#include <wx/filename.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "platform/DesktopHandOff.h"
+#include "platform/ProcessLauncher.h"
+#include "platform/X11WindowFinder.h"
+
+const char kPaintChoice[] = "MSPaint";
+const char kPaint3DChoice[] = "MSPaint3D";
+
+namespace {
+
+constexpr int kLookIntervalMs = 100;
+constexpr int kGoneIntervalMs = 50;
+
+std::vector<std::string> CandidatesFor(const wxString& choice) {
+    if (choice == kPaintChoice) return {"kolourpaint", "pinta", "mtpaint", "drawing"};
+    if (choice == kPaint3DChoice) return {"gimp", "krita"};
+    return {};
+}
+
+std::string FindOnPath(const std::string& program) {
+    const char* path = std::getenv("PATH");
+    std::string folders = path ? path : "";
+    std::size_t start = 0;
+    while (start <= folders.size()) {
+        const std::size_t end = std::min(folders.find(':', start), folders.size());
+        std::string folder = folders.substr(start, end - start);
+        if (folder.empty()) folder = ".";
+        const std::string candidate = folder + "/" + program;
+        if (access(candidate.c_str(), X_OK) == 0 && wxFileName::FileExists(candidate)) {
+            return candidate;
+        }
+        start = end + 1;
+    }
+    return std::string();
+}
+
+void Sleep(int milliseconds) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+}  // namespace
+
+const char* PaintOverrideVariable(const wxString& choice) {
+    if (choice == kPaintChoice) return "PICTARO_PAINT";
+    if (choice == kPaint3DChoice) return "PICTARO_PAINT3D";
+    return nullptr;
+}
+
+std::vector<std::string> PaintProgramCommand(const wxString& choice) {
+    const char* variable = PaintOverrideVariable(choice);
+    if (!variable) return {};
+    if (const char* command = std::getenv(variable); command && *command) {
+        return SplitCommandWords(command);
+    }
+    for (const std::string& program : CandidatesFor(choice)) {
+        const std::string found = FindOnPath(program);
+        if (!found.empty()) return {found};
+    }
+    return {};
+}
+
+std::vector<std::string> SplitCommandWords(const std::string& command) {
+    std::vector<std::string> words;
+    std::string word;
+    bool inWord = false;
+    char quote = 0;
+    for (std::size_t i = 0; i < command.size(); ++i) {
+        const char c = command[i];
+        if (quote == '\'') {
+            if (c == '\'') {
+                quote = 0;
+            } else {
+                word += c;
+            }
+        } else if (c == '\\' && i + 1 < command.size() &&
+                   (quote == 0 ||
+                    std::string("\"\\$`").find(command[i + 1]) != std::string::npos)) {
+            word += command[++i];
+            inWord = true;
+        } else if (quote == '"') {
+            if (c == '"') {
+                quote = 0;
+            } else {
+                word += c;
+            }
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+            inWord = true;
+        } else if (c == ' ' || c == '\t' || c == '\n') {
+            if (inWord) words.push_back(word);
+            word.clear();
+            inWord = false;
+        } else {
+            word += c;
+            inWord = true;
+        }
+    }
+    if (inWord) words.push_back(word);
+    return words;
+}
+
+PaintRun RunPaintProgram(const wxString& choice, const wxString& path) {
+    if (!PaintOverrideVariable(choice)) return PaintRun::NoEditor;
+    const std::vector<std::string> command = PaintProgramCommand(choice);
+    if (command.empty()) return PaintRun::NotStarted;
+    const bool started = choice == kPaint3DChoice ? EditInWindowedPaintProgram(command, path)
+                                                  : EditInPaintProgram(command, path);
+    return started ? PaintRun::Done : PaintRun::NotStarted;
+}
+
+bool EditInWindowedPaintProgram(const std::vector<std::string>& command, const wxString& path,
+                                int lookTimeoutMs) {
+    std::vector<std::string> argv = command;
+    argv.emplace_back(path.fn_str());
+    if (!LaunchDetached(argv)) return false;
+    const std::string marker(wxFileName(path).GetName().utf8_str());
+    X11WindowFinder finder;
+    unsigned long window = 0;
+    for (int waited = 0; !window && waited < lookTimeoutMs; waited += kLookIntervalMs) {
+        window = finder.FindByTitlePart(marker);
+        if (!window) Sleep(kLookIntervalMs);
+    }
+    // A program that keeps its window but closes the picture drops the name from the title,
+    // so the wait ends when no window carries the name any more.
+    while (window) {
+        Sleep(kGoneIntervalMs);
+        window = finder.FindByTitlePart(marker);
+    }
+    return true;
+}

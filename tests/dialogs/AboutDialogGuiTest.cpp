@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <wx/stattext.h>
+#include <wx/utils.h>
+
+#include <cstdlib>
+
+#include "app/PictaroApp.h"
+#include "app/Translate.h"
+#include "dialogs/AboutDialog.h"
+#include "tests/support/GuiWait.h"
+#include "tests/support/TestFolders.h"
+
+TEST(AboutDialog, ShowsVersionAndSystemAndOpensTheSupportPage) {
+    // A browser stand-in earlier on PATH records what it is asked to open.
+    ScopedTempDir bin;
+    const std::string opened = bin.Path() + "/opened";
+    WriteWholeFile(bin.Path() + "/xdg-open", "#!/bin/sh\necho \"$1\" >> '" + opened + "'\n");
+    chmod((bin.Path() + "/xdg-open").c_str(), 0755);
+    const std::string path = bin.Path() + ":" + std::getenv("PATH");
+    ScopedEnv pathVariable("PATH", path.c_str());
+
+    auto* dialog = new AboutDialog(nullptr, wxID_ANY, _("关于"), wxDefaultPosition,
+                                   wxSize(510, 460), wxDEFAULT_DIALOG_STYLE);
+    dialog->Show();
+    const auto label = [&](const char* name) {
+        return dynamic_cast<wxStaticText*>(dialog->FindWindow(name))->GetLabel();
+    };
+    EXPECT_EQ(label("version_value"), "1.2024.2.6");
+    // No tested bound exists for this system, so no warning follows its description.
+    EXPECT_EQ(label("system_value"), wxGetOsDescription());
+
+    wxWindow* support = dialog->FindWindow("support_link");
+    wxMouseEvent release(wxEVT_LEFT_UP);
+    release.SetEventObject(support);
+    support->ProcessWindowEvent(release);
+    EXPECT_TRUE(WaitFor([&] { return !ReadWholeFile(opened).empty(); }));
+    PumpEvents(200);
+    EXPECT_EQ(ReadWholeFile(opened),
+              "https://" + std::string(wxGetApp().Config().supportPage.utf8_str()) + "\n");
+    dialog->Destroy();
+    PumpEvents(20);
+}
