@@ -1,7 +1,9 @@
 #include "image/ExternalEditor.h"
 
 #include <sys/stat.h>
+#include <wx/evtloop.h>
 #include <wx/image.h>
+#include <wx/utils.h>
 
 #include "app/PictaroConfig.h"
 #include "app/Translate.h"
@@ -25,6 +27,13 @@ FileTime ModificationTime(const wxString& path) {
     return FileTime{static_cast<long long>(info.st_mtim.tv_sec), info.st_mtim.tv_nsec};
 }
 
+// The user's windows stay drawn while the editor runs.
+void KeepWindowsPainted() {
+    if (wxEventLoopBase* loop = wxEventLoopBase::GetActive()) {
+        loop->YieldFor(wxEVT_CATEGORY_ALL & ~wxEVT_CATEGORY_USER_INPUT);
+    }
+}
+
 }  // namespace
 
 ExternalEditResult EditInExternalEditor(const wxBitmap& workingImage, const PictaroConfig& config,
@@ -40,7 +49,12 @@ ExternalEditResult EditInExternalEditor(const wxBitmap& workingImage, const Pict
     }
     const FileTime before = ModificationTime(path);
     showStatus(_("编辑图片, 后请关闭编辑器"));
-    const PaintRun run = RunPaintProgram(config.defaultEditor, path);
+    PaintRun run;
+    {
+        // Our windows take no input until the user is done in the editor.
+        wxWindowDisabler disabled;
+        run = RunPaintProgram(config.defaultEditor, path, KeepWindowsPainted);
+    }
     showStatus(wxString());
     if (run == PaintRun::NotStarted) {
         showStatus(_("错误: 无法启动编辑器"));

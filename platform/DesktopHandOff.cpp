@@ -14,8 +14,9 @@ bool OpenFolder(const wxString& path) { return XdgOpen(path); }
 
 bool OpenTextFile(const wxString& path) { return XdgOpen(path); }
 
-bool EditInPaintProgram(const std::vector<std::string>& command, const wxString& path) {
+bool EditInPaintProgram(const std::vector<std::string>& command, const wxString& path,
+                        const std::function<void()>& whileWaiting) {
     std::vector<std::string> argv = command;
     argv.emplace_back(path.fn_str());
-    return RunAndWait(argv) >= 0;
+    return RunAndWait(argv, whileWaiting) >= 0;
 }

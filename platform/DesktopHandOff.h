@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 bool OpenFolder(const wxString& path);
 // Opens a text file for reading without waiting.
 bool OpenTextFile(const wxString& path);
-// Runs the paint program command with the image path appended and waits until it ends;
-// false when the program could not be started.
-bool EditInPaintProgram(const std::vector<std::string>& command, const wxString& path);
+// Runs the paint program command with the image path appended and waits until it ends,
+// calling whileWaiting meanwhile; false when the program could not be started.
+bool EditInPaintProgram(const std::vector<std::string>& command, const wxString& path,
+                        const std::function<void()>& whileWaiting = {});

@@ -42,7 +42,8 @@ std::string FindOnPath(const std::string& program) {
     return std::string();
 }
 
-void Sleep(int milliseconds) {
+void Sleep(int milliseconds, const std::function<void()>& whileWaiting) {
+    if (whileWaiting) whileWaiting();
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
@@ -107,17 +108,19 @@ std::vector<std::string> SplitCommandWords(const std::string& command) {
     return words;
 }
 
-PaintRun RunPaintProgram(const wxString& choice, const wxString& path) {
+PaintRun RunPaintProgram(const wxString& choice, const wxString& path,
+                         const std::function<void()>& whileWaiting) {
     if (!PaintOverrideVariable(choice)) return PaintRun::NoEditor;
     const std::vector<std::string> command = PaintProgramCommand(choice);
     if (command.empty()) return PaintRun::NotStarted;
-    const bool started = choice == kPaint3DChoice ? EditInWindowedPaintProgram(command, path)
-                                                  : EditInPaintProgram(command, path);
+    const bool started = choice == kPaint3DChoice
+                             ? EditInWindowedPaintProgram(command, path, 5000, whileWaiting)
+                             : EditInPaintProgram(command, path, whileWaiting);
     return started ? PaintRun::Done : PaintRun::NotStarted;
 }
 
 bool EditInWindowedPaintProgram(const std::vector<std::string>& command, const wxString& path,
-                                int lookTimeoutMs) {
+                                int lookTimeoutMs, const std::function<void()>& whileWaiting) {
     std::vector<std::string> argv = command;
     argv.emplace_back(path.fn_str());
     if (!LaunchDetached(argv)) return false;
@@ -126,12 +129,12 @@ bool EditInWindowedPaintProgram(const std::vector<std::string>& command, const w
     unsigned long window = 0;
     for (int waited = 0; !window && waited < lookTimeoutMs; waited += kLookIntervalMs) {
         window = finder.FindByTitlePart(marker);
-        if (!window) Sleep(kLookIntervalMs);
+        if (!window) Sleep(kLookIntervalMs, whileWaiting);
     }
     // A program that keeps its window but closes the picture drops the name from the title,
     // so the wait ends when no window carries the name any more.
     while (window) {
-        Sleep(kGoneIntervalMs);
+        Sleep(kGoneIntervalMs, whileWaiting);
         window = finder.FindByTitlePart(marker);
     }
     return true;

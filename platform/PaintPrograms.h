@@ -2,6 +2,7 @@
 
 #include <wx/string.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,11 +26,14 @@ std::vector<std::string> SplitCommandWords(const std::string& command);
 
 enum class PaintRun { NoEditor, Done, NotStarted };
 
-// Runs the choice's program on the file and returns when the user is done with it.
-PaintRun RunPaintProgram(const wxString& choice, const wxString& path);
+// Runs the choice's program on the file and returns when the user is done with it, calling
+// whileWaiting (when given) every few milliseconds meanwhile.
+PaintRun RunPaintProgram(const wxString& choice, const wxString& path,
+                         const std::function<void()>& whileWaiting = {});
 
 // Starts the program on the file without waiting, then waits until a top-level window whose
 // title contains the file's base name has appeared and gone again; gives up looking after
 // lookTimeoutMs if none appears. False when the program could not be started.
 bool EditInWindowedPaintProgram(const std::vector<std::string>& command, const wxString& path,
-                                int lookTimeoutMs = 5000);
+                                int lookTimeoutMs = 5000,
+                                const std::function<void()>& whileWaiting = {});

@@ -4,11 +4,14 @@
 #include <sys/wait.h>
 
 #include <cerrno>
+#include <chrono>
 #include <thread>
 
 extern char** environ;
 
 namespace {
+
+constexpr int kWaitStepMs = 20;
 
 bool Spawn(const std::vector<std::string>& argv, pid_t* pid) {
     if (argv.empty()) return false;
@@ -38,8 +41,17 @@ bool LaunchDetached(const std::vector<std::string>& argv) {
     return true;
 }
 
-int RunAndWait(const std::vector<std::string>& argv) {
+int RunAndWait(const std::vector<std::string>& argv, const std::function<void()>& whileWaiting) {
     pid_t pid = 0;
     if (!Spawn(argv, &pid)) return -1;
-    return WaitFor(pid);
+    if (!whileWaiting) return WaitFor(pid);
+    int status = 0;
+    for (;;) {
+        const pid_t ended = waitpid(pid, &status, WNOHANG);
+        if (ended == pid) break;
+        if (ended < 0 && errno != EINTR) return -1;
+        whileWaiting();
+        std::this_thread::sleep_for(std::chrono::milliseconds(kWaitStepMs));
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }

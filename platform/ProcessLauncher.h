@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,5 +11,7 @@
 bool LaunchDetached(const std::vector<std::string>& argv);
 
 // Starts the program and waits for it; its exit status (128 + signal when killed), or -1
-// when it could not be started.
-int RunAndWait(const std::vector<std::string>& argv);
+// when it could not be started. While it runs, whileWaiting (when given) is called every few
+// milliseconds, so a window can keep repainting.
+int RunAndWait(const std::vector<std::string>& argv,
+               const std::function<void()>& whileWaiting = {});
