@@ -130,7 +130,8 @@ TEST(HotKeyHookLifeTest, StartingTwiceRunsOneThreadAndEveryStopEndsIt) {
         ASSERT_EQ(HotKeyThreads(), 1) << "round " << i;
         StopHotKeyHook();
         ASSERT_FALSE(IsHotKeyHookRunning()) << "round " << i;
-        ASSERT_EQ(HotKeyThreads(), 0) << "round " << i;
+        // A joined thread can linger in /proc for a moment until the kernel reaps it.
+        ASSERT_TRUE(WaitFor([] { return HotKeyThreads() == 0; }, 2000)) << "round " << i;
     }
 }
 
