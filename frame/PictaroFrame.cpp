@@ -232,7 +232,6 @@ void PictaroFrame::BindEvents() {
 
     Bind(wxEVT_CLOSE_WINDOW, &PictaroFrame::OnClose, this);
     Bind(wxEVT_SHOW, &PictaroFrame::OnShow, this);
-    Bind(wxEVT_PAINT, &PictaroFrame::OnPaint, this);
     Bind(wxEVT_TIMER, &PictaroFrame::OnTimer, this);
     Bind(EVT_BORDER_MOVED, &PictaroFrame::OnProgramEvent, this);
     Bind(EVT_BORDER_CLOSED, &PictaroFrame::OnProgramEvent, this);
@@ -312,10 +311,9 @@ void PictaroFrame::OnTimer(wxTimerEvent& event) {
     } else if (&event.GetTimer() == &m_updateTimer) {
         m_helpAnimation->Play();
     } else if (&event.GetTimer() == &m_redrawTimer) {
-        // Only the preview: copying to the clipboard on every repaint would overwrite
-        // whatever the user copied elsewhere since the last crop.
+        // Only the preview: copying to the clipboard on every redraw would overwrite whatever
+        // the user copied elsewhere since the last crop.
         m_preview->SetPicture(m_workingImage);
-        DrawSidePicture();
     }
 }
 
@@ -337,16 +335,8 @@ void PictaroFrame::LoadHelpAnimation() {
 }
 
 void PictaroFrame::DrawSidePicture() {
-    if (!m_sidePicture->Picture().IsOk()) {
-        const wxImage side = LoadResourceImage("IDB_SideImage");
-        if (side.IsOk()) m_sidePicture->SetPicture(wxBitmap(side));
-    }
-    m_sidePicture->Refresh(false);
-}
-
-void PictaroFrame::OnPaint(wxPaintEvent& event) {
-    RequestRedraw();
-    event.Skip();
+    const wxImage side = LoadResourceImage("IDB_SideImage");
+    if (side.IsOk()) m_sidePicture->SetPicture(wxBitmap(side));
 }
 
 void PictaroFrame::OnShow(wxShowEvent& event) {

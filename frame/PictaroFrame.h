@@ -51,7 +51,6 @@ private:
     void OnClose(wxCloseEvent& event);
     void OnCharHook(wxKeyEvent& event);
     void OnShow(wxShowEvent& event);
-    void OnPaint(wxPaintEvent& event);
     void OnButtonSelect(wxCommandEvent& event);
     void OnButtonAdjust(wxCommandEvent& event);
     void OnButtonEnlarge(wxCommandEvent& event);
