@@ -8,6 +8,7 @@
 #include "app/PictaroApp.h"
 #include "capture/BorderDialog.h"
 #include "frame/PictaroFrame.h"
+#include "frame/PicturePanel.h"
 #include "tests/support/FrameDriver.h"
 #include "tests/support/GuiWait.h"
 #include "tests/support/ProcessRunner.h"
@@ -177,4 +178,24 @@ TEST_F(FrameTest, TextOnTheClipboardIsNotAPicture) {
     driver.PressKey('V', true);
     EXPECT_FALSE(driver.Frame().WorkingImage().IsOk());
     EXPECT_TRUE(driver.StatusText().empty());
+}
+
+TEST_F(FrameTest, CtrlClickOnThePreviewReadsTheColourUnderThePointer) {
+    wxImage red(64, 64);
+    red.SetRGB(wxRect(0, 0, 64, 64), 255, 0, 0);
+    driver.Frame().AcceptNewPicture(wxBitmap(red));
+    wxWindow* preview = driver.Frame().Preview();
+    const wxPoint inside = preview->ClientToScreen(wxPoint(20, 20));
+    ASSERT_EQ(RunProcess({"xdotool", "mousemove", std::to_string(inside.x),
+                          std::to_string(inside.y)})
+                  .exitCode,
+              0);
+    ASSERT_TRUE(WaitFor([&] { return wxGetMousePosition() == inside; }));
+    PumpEvents(100);
+    wxMouseEvent click(wxEVT_LEFT_UP);
+    click.SetControlDown(true);
+    click.SetPosition(wxPoint(20, 20));
+    click.SetEventObject(preview);
+    preview->ProcessWindowEvent(click);
+    EXPECT_EQ(driver.StatusText(), "#FF0000");
 }
