@@ -4,9 +4,11 @@
 
 #include <wx/dcbuffer.h>
 
-PicturePanel::PicturePanel(wxWindow* parent, const wxSize& size, Fit fit)
-    : wxWindow(parent, wxID_ANY, wxDefaultPosition, size, wxBORDER_THEME | wxFULL_REPAINT_ON_RESIZE),
+PicturePanel::PicturePanel(wxWindow* parent, const wxSize& size, Fit fit, long style,
+                           const wxString& name)
+    : wxWindow(parent, wxID_ANY, wxDefaultPosition, size, style | wxFULL_REPAINT_ON_RESIZE, name),
       m_fit(fit) {
+    SetMinSize(size);
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     Bind(wxEVT_PAINT, &PicturePanel::OnPaint, this);
 }
@@ -17,7 +19,7 @@ void PicturePanel::SetPicture(const wxBitmap& picture) {
 }
 
 double PicturePanel::Scale() const {
-    if (!m_picture.IsOk()) return 1.0;
+    if (!m_picture.IsOk() || m_fit == Fit::Natural) return 1.0;
     const wxSize area = GetClientSize();
     if (m_fit == Fit::FillWidth) {
         return m_picture.GetWidth() > 0 ? double(area.x) / m_picture.GetWidth() : 1.0;
@@ -28,10 +30,10 @@ double PicturePanel::Scale() const {
 
 void PicturePanel::OnPaint(wxPaintEvent&) {
     wxAutoBufferedPaintDC dc(this);
-    dc.SetBackground(wxBrush(GetBackgroundColour()));
+    dc.SetBackground(wxBrush(GetParent()->GetBackgroundColour()));
     dc.Clear();
     if (!m_picture.IsOk()) return;
     const double scale = Scale();
     dc.SetUserScale(scale, scale);
-    dc.DrawBitmap(m_picture, 0, 0, false);
+    dc.DrawBitmap(m_picture, 0, 0, true);
 }

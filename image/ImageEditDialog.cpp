@@ -16,7 +16,7 @@
 #include "frame/StatusColour.h"
 #include "frame/WebAddress.h"
 #include "image/CropFrame.h"
-#include "image/PictureArea.h"
+#include "frame/PicturePanel.h"
 #include "image/Transparency.h"
 #include "image/ZoomFrame.h"
 #include "resources/ResourceImages.h"
@@ -65,7 +65,8 @@ void ImageEditDialog::BuildLayout() {
     auto* top = new wxBoxSizer(wxVERTICAL);
     m_modeRow = BuildModeRow();
     m_transparencyRow = BuildTransparencyRow();
-    m_area = new PictureArea(this, "image_area", wxSize(1, 1));
+    m_area = new PicturePanel(this, wxSize(1, 1), PicturePanel::Fit::Natural, wxBORDER_NONE,
+                              "image_area");
     m_status =
         new wxTextCtrl(this, wxID_ANY, wxString(), wxDefaultPosition, wxSize(kStatusWidth, -1),
                        wxTE_READONLY, wxDefaultValidator, "status_line");
@@ -101,7 +102,8 @@ wxSizer* ImageEditDialog::BuildTransparencyRow() {
     row->Add(new wxStaticText(this, wxID_ANY, _("透明色")),
              wxSizerFlags().CentreVertical().Border(wxRIGHT, 5));
     m_colourSquare =
-        new PictureArea(this, "colour_square", wxSize(kSampleSide, kSampleSide), wxBORDER_SIMPLE);
+        new PicturePanel(this, wxSize(kSampleSide, kSampleSide), PicturePanel::Fit::Natural,
+                         wxBORDER_SIMPLE, "colour_square");
     row->Add(m_colourSquare, wxSizerFlags().CentreVertical().Border(wxRIGHT, 5));
     m_offsetText = new wxStaticText(this, wxID_ANY, _("偏离"), wxDefaultPosition, wxDefaultSize, 0,
                                     "offset_text");

@@ -11,7 +11,7 @@
 #include "frame/SelectionRect.h"
 #include "image/ColourTable.h"
 
-class PictureArea;
+class PicturePanel;
 class wxButton;
 class wxRadioButton;
 class wxSizer;
@@ -73,10 +73,10 @@ private:
     wxStaticText* m_help = nullptr;
     wxSizer* m_modeRow = nullptr;
     wxSizer* m_transparencyRow = nullptr;
-    PictureArea* m_colourSquare = nullptr;
+    PicturePanel* m_colourSquare = nullptr;
     wxStaticText* m_offsetText = nullptr;
     wxSlider* m_offsetSlider = nullptr;
-    PictureArea* m_area = nullptr;
+    PicturePanel* m_area = nullptr;
     wxTextCtrl* m_status = nullptr;
 
     wxBitmap m_image;

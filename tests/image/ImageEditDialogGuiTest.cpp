@@ -7,7 +7,7 @@
 
 #include "app/Translate.h"
 #include "image/ImageEditDialog.h"
-#include "image/PictureArea.h"
+#include "frame/PicturePanel.h"
 #include "image/PictureCompare.h"
 #include "tests/support/GuiWait.h"
 
@@ -47,7 +47,7 @@ protected:
         EXPECT_NE(child, nullptr) << name;
         return child;
     }
-    PictureArea* Area() const { return Child<PictureArea>("image_area"); }
+    PicturePanel* Area() const { return Child<PicturePanel>("image_area"); }
     wxString Status() const { return Child<wxTextCtrl>("status_line")->GetValue(); }
 
     void Choose(const char* mode) {
@@ -182,7 +182,7 @@ TEST_F(EditorTest, PickedColourGoesTransparentWithinTheOffset) {
     Mouse(Area(), wxEVT_LEFT_UP, {15, 15});
     EXPECT_FALSE(Area()->GetCursor().IsOk());
     ASSERT_EQ(dialog->PickedColours(), (std::vector<Rgb>{{100, 100, 100}}));
-    auto* square = Child<PictureArea>("colour_square");
+    auto* square = Child<PicturePanel>("colour_square");
     EXPECT_TRUE(WaitFor([&] { return square->Picture().IsOk(); }));
 
     auto* slider = Child<wxSlider>("offset");
