@@ -276,11 +276,8 @@ double Min(const std::vector<double>& values) {
     return least;
 }
 
-void Register(const std::string& name, void (*function)(benchmark::State&), bool manual = false) {
-    auto* bench = benchmark::RegisterBenchmark(name.c_str(), function)
-                      ->Unit(benchmark::kMillisecond)
-                      ->Repetitions(7)
-                      ->ComputeStatistics("min", Min);
+void Configure(benchmark::internal::Benchmark* bench, bool manual) {
+    bench->Unit(benchmark::kMillisecond)->Repetitions(7)->ComputeStatistics("min", Min);
     if (manual) {
         bench->UseManualTime();
     } else {
@@ -288,19 +285,16 @@ void Register(const std::string& name, void (*function)(benchmark::State&), bool
     }
 }
 
+void Register(const std::string& name, void (*function)(benchmark::State&), bool manual = false) {
+    Configure(benchmark::RegisterBenchmark(name.c_str(), function), manual);
+}
+
 void RegisterWebP(const std::string& name, void (*function)(benchmark::State&, const std::string&),
                   bool manual = false) {
     for (const char* kind : {"lossy", "lossless", "lossless-alpha"}) {
-        auto* bench =
-            benchmark::RegisterBenchmark((name + "/" + kind).c_str(), function, std::string(kind))
-                ->Unit(benchmark::kMillisecond)
-                ->Repetitions(7)
-                ->ComputeStatistics("min", Min);
-        if (manual) {
-            bench->UseManualTime();
-        } else {
-            bench->UseRealTime();
-        }
+        Configure(
+            benchmark::RegisterBenchmark((name + "/" + kind).c_str(), function, std::string(kind)),
+            manual);
     }
 }
 

@@ -5,7 +5,6 @@
 #include <wx/animate.h>
 #include <wx/button.h>
 #include <wx/clipbrd.h>
-#include <wx/evtloop.h>
 #include <wx/filefn.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
@@ -18,6 +17,7 @@
 
 #include <X11/Xlib.h>
 
+#include "app/PendingEvents.h"
 #include "app/PictaroApp.h"
 #include "app/Translate.h"
 #include "capture/BorderDialog.h"
@@ -642,10 +642,7 @@ void PictaroFrame::RepaintOwnWindows(const wxRect& screenRect) {
 void PictaroFrame::WaitForScreenToSettle() {
     for (int round = 0; round < kSettleRounds; ++round) {
         XSync(static_cast<Display*>(wxGetDisplay()), False);
-        // Paints and other non-input events only: the user's clicks wait until the crop is done.
-        if (wxEventLoopBase* loop = wxEventLoopBase::GetActive()) {
-            loop->YieldFor(wxEVT_CATEGORY_ALL & ~wxEVT_CATEGORY_USER_INPUT);
-        }
+        ProcessEventsExceptInput();
         wxMilliSleep(10);
     }
 }

@@ -1,10 +1,10 @@
 #include "image/ExternalEditor.h"
 
 #include <sys/stat.h>
-#include <wx/evtloop.h>
 #include <wx/image.h>
 #include <wx/utils.h>
 
+#include "app/PendingEvents.h"
 #include "app/PictaroConfig.h"
 #include "app/Translate.h"
 #include "platform/PaintPrograms.h"
@@ -27,13 +27,6 @@ FileTime ModificationTime(const wxString& path) {
     return FileTime{static_cast<long long>(info.st_mtim.tv_sec), info.st_mtim.tv_nsec};
 }
 
-// The user's windows stay drawn while the editor runs.
-void KeepWindowsPainted() {
-    if (wxEventLoopBase* loop = wxEventLoopBase::GetActive()) {
-        loop->YieldFor(wxEVT_CATEGORY_ALL & ~wxEVT_CATEGORY_USER_INPUT);
-    }
-}
-
 }  // namespace
 
 ExternalEditResult EditInExternalEditor(const wxBitmap& workingImage, const PictaroConfig& config,
@@ -53,7 +46,7 @@ ExternalEditResult EditInExternalEditor(const wxBitmap& workingImage, const Pict
     {
         // Our windows take no input until the user is done in the editor.
         wxWindowDisabler disabled;
-        run = RunPaintProgram(config.defaultEditor, path, KeepWindowsPainted);
+        run = RunPaintProgram(config.defaultEditor, path, ProcessEventsExceptInput);
     }
     showStatus(wxString());
     if (run == PaintRun::NotStarted) {
