@@ -127,10 +127,9 @@ void PictaroConfig::LoadSettings() {
         exportWhenCrop = c.ReadLong("settingExportWhenCrop", 0);
     });
 
-    hostName = wxGetHostName();
-    osDescription = wxGetOsDescription();
-    WriteIfAbsent("hostName", hostName);
-    WriteIfAbsent("osDescription", osDescription);
+    WriteIfAbsent("hostName", wxGetHostName());
+    // Asking the toolkit runs "uname" in a shell: only worth it when the value is missing.
+    if (!m_store.Has("osDescription")) WriteIfAbsent("osDescription", wxGetOsDescription());
 
     randomName = wxString::Format("User_%s", MakeTimeStamp());
     name.clear();
