@@ -7,3 +7,7 @@ bool ShowsChineseTexts(const wxString& canonicalLanguage) {
     }
     return false;
 }
+
+bool IsEnglishLanguage(const wxString& canonicalLanguage) {
+    return canonicalLanguage == "en" || canonicalLanguage.StartsWith("en_");
+}

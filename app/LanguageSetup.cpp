@@ -14,10 +14,14 @@ void InstallTranslations(wxLocale& locale) {
     wxTranslations::Set(translations);
 
     const int system = wxLocale::GetSystemLanguage();
-    if (ShowsChineseTexts(wxLocale::GetLanguageCanonicalName(system))) return;
+    const wxString systemName = wxLocale::GetLanguageCanonicalName(system);
+    if (ShowsChineseTexts(systemName)) return;
 
     // The catalog is picked for the language set now; the locale's own choice comes later.
     translations->SetLanguage(wxLANGUAGE_ENGLISH);
     translations->AddCatalog("Pictaro", wxLANGUAGE_CHINESE);
-    if (!locale.Init(wxLANGUAGE_ENGLISH, 0)) wxLogWarning(_("载入语言失败."));
+    // Generic English makes the toolkit try every English region until the C library knows
+    // one (hundreds of failed lookups); a system that is English already names its own.
+    const int english = IsEnglishLanguage(systemName) ? system : wxLANGUAGE_ENGLISH;
+    if (!locale.Init(english, 0)) wxLogWarning(_("载入语言失败."));
 }

@@ -10,3 +10,12 @@ TEST(LanguageChoice, OnlyChineseRegionsKeepTheTextsAsWritten) {
         EXPECT_FALSE(ShowsChineseTexts(other)) << other;
     }
 }
+
+TEST(LanguageChoice, EnglishLanguagesAreRecognisedByTheirCode) {
+    for (const char* english : {"en", "en_US", "en_GB", "en_IN"}) {
+        EXPECT_TRUE(IsEnglishLanguage(english)) << english;
+    }
+    for (const char* other : {"", "eng", "de_DE", "el_GR", "zh_CN"}) {
+        EXPECT_FALSE(IsEnglishLanguage(other)) << other;
+    }
+}
