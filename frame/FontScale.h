@@ -9,5 +9,9 @@ class wxWindow;
 double FontFactorForScale(double displayScale);
 wxFont ScaledForDisplay(const wxFont& font, double displayScale);
 
+// The factor, at most 1, that brings text `textWidth` pixels wide into `room` pixels. Text width
+// grows almost in proportion to the font size, so one measurement finds the size that fits.
+double ShrinkFactorToFit(int textWidth, int room);
+
 // The window's DPI divided by 96.
 double DisplayScaleOf(const wxWindow* window);

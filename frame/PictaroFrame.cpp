@@ -1,5 +1,6 @@
 #include "frame/PictaroFrame.h"
 
+#include <algorithm>
 #include <array>
 
 #include <wx/animate.h>
@@ -65,14 +66,16 @@ void RunDialogOver(wxFrame* frame, const wxString& title) {
 
 wxCommandEvent ButtonClick() { return wxCommandEvent(wxEVT_BUTTON, 0); }
 
-bool LabelsFit(const std::array<wxButton*, 6>& buttons, const wxFont& font) {
+// The factor that makes every label fit its button with `font`: 1 when they all fit already.
+double LabelsFitFactor(const std::array<wxButton*, 6>& buttons, const wxFont& font) {
+    double factor = 1.0;
     for (wxButton* button : buttons) {
         int width = 0;
         int height = 0;
         button->GetTextExtent(button->GetLabel(), &width, &height, nullptr, nullptr, &font);
-        if (width > button->GetSize().x - kButtonPadding) return false;
+        factor = std::min(factor, ShrinkFactorToFit(width, button->GetSize().x - kButtonPadding));
     }
-    return true;
+    return factor;
 }
 
 }  // namespace
@@ -257,14 +260,18 @@ void PictaroFrame::CompleteSetup() {
 }
 
 // Longer labels (English ones) would not fit the square buttons at the scaled size, so the
-// font steps down until every label fits. Measuring with a candidate font is cheap; giving a
-// font to a GTK button relayouts it, so that happens once.
+// font shrinks until every label fits. Each size tried costs a glyph load of every letter, so
+// the size comes from one measurement, a little under it so that rounding rarely asks for
+// another step. Giving a font to a GTK button relayouts it, so that happens once.
 void PictaroFrame::ScaleButtonFonts() {
     const std::array<wxButton*, 6> buttons = {m_selectButton, m_adjustButton,  m_cropButton,
                                               m_exportButton, m_enlargeButton, m_shrinkButton};
     wxFont font = ScaledForDisplay(m_selectButton->GetFont(), DisplayScaleOf(this));
-    while (font.GetFractionalPointSize() > kSmallestButtonPoints && !LabelsFit(buttons, font)) {
-        font = font.Scaled(0.9f);
+    double factor = LabelsFitFactor(buttons, font);
+    while (factor < 1.0 && font.GetFractionalPointSize() > kSmallestButtonPoints) {
+        const double smallest = kSmallestButtonPoints / font.GetFractionalPointSize();
+        font = font.Scaled(static_cast<float>(std::max(smallest, std::min(factor * 0.98, 0.95))));
+        factor = LabelsFitFactor(buttons, font);
     }
     for (wxButton* button : buttons) button->SetFont(font);
 }

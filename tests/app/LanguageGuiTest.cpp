@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
+
+#include <wx/button.h>
 #include <wx/intl.h>
 #include <wx/menu.h>
 
@@ -7,7 +10,25 @@
 #include "frame/PictaroFrame.h"
 #include "tests/support/TestFolders.h"
 
-TEST(Language, MenuTitlesFollowTheSystemLanguage) {
+namespace {
+
+// Every big button's label fits inside the button with the font it ended up with.
+void ExpectLabelsFit(const wxWindow* frame, const char* lang) {
+    for (const char* name : {"select", "adjust", "crop", "export"}) {
+        const auto* button = wxDynamicCast(frame->FindWindow(name), wxButton);
+        ASSERT_NE(button, nullptr) << name;
+        const wxFont font = button->GetFont();
+        int width = 0;
+        int height = 0;
+        button->GetTextExtent(button->GetLabel(), &width, &height, nullptr, nullptr, &font);
+        EXPECT_LE(width, button->GetSize().x - 8) << lang << " " << name;
+        EXPECT_GE(font.GetFractionalPointSize(), 6.0) << lang << " " << name;
+    }
+}
+
+}  // namespace
+
+TEST(Language, MenusAndButtonsFollowTheSystemLanguage) {
     struct Case {
         const char* lang;
         std::vector<wxString> titles;
@@ -26,6 +47,9 @@ TEST(Language, MenuTitlesFollowTheSystemLanguage) {
         {
             wxLocale locale;
             InstallTranslations(locale);
+            if (!wxString(c.lang).StartsWith("zh")) {
+                EXPECT_TRUE(wxString(std::setlocale(LC_ALL, nullptr)).StartsWith("en_")) << c.lang;
+            }
             auto* frame = new PictaroFrame(nullptr, wxID_ANY, "Pictaro", wxDefaultPosition,
                                            wxSize(510, 460));
             wxMenuBar* bar = frame->GetMenuBar();
@@ -33,6 +57,7 @@ TEST(Language, MenuTitlesFollowTheSystemLanguage) {
             for (size_t i = 0; i < c.titles.size(); ++i) {
                 EXPECT_EQ(bar->GetMenuLabelText(i), c.titles[i]) << c.lang;
             }
+            ExpectLabelsFit(frame, c.lang);
             frame->Destroy();
         }
         wxTranslations::Set(nullptr);
