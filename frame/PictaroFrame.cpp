@@ -256,7 +256,7 @@ void PictaroFrame::CompleteSetup() {
     m_exportButton->Disable();
     m_startupTimer.StartOnce(1);
     m_updateTimer.StartOnce(3000);
-    SetIcons(LoadProgramIcons());
+    SetIcons(LoadWindowIcons());
 }
 
 // Longer labels (English ones) would not fit the square buttons at the scaled size, so the

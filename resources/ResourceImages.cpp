@@ -13,9 +13,9 @@ wxImage LoadResourceImage(const char* name) {
     return image;
 }
 
-wxIconBundle LoadProgramIcons() {
+wxIconBundle LoadWindowIcons() {
     wxIconBundle icons;
-    for (const char* name : {"ICON_16", "ICON_32", "ICON_64", "ICON_128", "ICON_256"}) {
+    for (const char* name : {"ICON_16", "ICON_32", "ICON_64", "ICON_128"}) {
         const wxImage image = LoadResourceImage(name);
         if (!image.IsOk()) continue;
         wxIcon icon;
