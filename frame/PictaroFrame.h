@@ -12,7 +12,6 @@ class wxAnimationCtrl;
 class wxButton;
 class wxMenuItem;
 class wxPanel;
-class wxSplitterWindow;
 class PicturePanel;
 
 // The program's main window: command buttons, the preview of the working image, menus and the
@@ -46,6 +45,7 @@ private:
     void BuildMenus();
     void BindEvents();
     void CompleteSetup();
+    void FitLeftPaneToButtons();
     void ScaleButtonFonts();
 
     void OnClose(wxCloseEvent& event);
@@ -95,7 +95,6 @@ private:
     void RepaintOwnWindows(const wxRect& screenRect);
     void WaitForScreenToSettle();
 
-    wxSplitterWindow* m_splitter = nullptr;
     wxPanel* m_leftPanel = nullptr;
     wxButton* m_selectButton = nullptr;
     wxButton* m_adjustButton = nullptr;

@@ -61,6 +61,14 @@ TEST_F(FrameTest, StartsWithOnlySelectEnabled) {
     }
 }
 
+TEST_F(FrameTest, LeftPaneEndsFivePixelsAfterTheExportButton) {
+    const wxButton* exportButton = driver.Button("export");
+    const wxWindow* leftPane = exportButton->GetParent();
+    EXPECT_EQ(leftPane->GetSize().x, exportButton->GetPosition().x + exportButton->GetSize().x + 5);
+    EXPECT_EQ(leftPane->GetPosition().x, 0);
+    EXPECT_EQ(leftPane->GetSize().y, driver.Frame().GetClientSize().y);
+}
+
 TEST_F(FrameTest, DraggingOnTheOverlayCapturesThePicturePixelForPixel) {
     const wxImage picture = PatternImage(180, 120);
     PictureWindow* target = new PictureWindow(picture, wxPoint(1300, 400));
