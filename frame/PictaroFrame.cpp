@@ -333,6 +333,9 @@ void PictaroFrame::OnTimer(wxTimerEvent& event) {
 }
 
 void PictaroFrame::OnStartupTimer() {
+    // The timer comes due before the toolkit has sent the shown window to the X server; paint
+    // it now, so that the loading below does not keep the window from appearing.
+    Update();
     LoadHelpAnimation();
     DrawSidePicture();
 }
