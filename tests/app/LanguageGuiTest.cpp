@@ -4,6 +4,7 @@
 
 #include <wx/button.h>
 #include <wx/intl.h>
+#include <wx/log.h>
 #include <wx/menu.h>
 
 #include "app/LanguageSetup.h"
@@ -11,6 +12,18 @@
 #include "tests/support/TestFolders.h"
 
 namespace {
+
+// Collects what is logged while it lives.
+class LogCapture {
+public:
+    LogCapture() : m_previous(wxLog::SetActiveTarget(&m_buffer)) {}
+    ~LogCapture() { wxLog::SetActiveTarget(m_previous); }
+    const wxString& Text() const { return m_buffer.GetBuffer(); }
+
+private:
+    wxLogBuffer m_buffer;
+    wxLog* m_previous;
+};
 
 // Every big button's label fits inside the button with the font it ended up with.
 void ExpectLabelsFit(const wxWindow* frame, const char* lang) {
@@ -36,6 +49,8 @@ TEST(Language, MenusAndButtonsFollowTheSystemLanguage) {
     const Case cases[] = {
         {"en_US.UTF-8", {"File", "Edit", "Tools", "Help"}},
         {"de_DE.UTF-8", {"File", "Edit", "Tools", "Help"}},
+        // An English locale the system does not have installed.
+        {"en_GB.UTF-8", {"File", "Edit", "Tools", "Help"}},
         {"zh_CN.UTF-8", {wxString::FromUTF8("文件"), wxString::FromUTF8("编辑"),
                          wxString::FromUTF8("工具"), wxString::FromUTF8("帮助")}},
     };
@@ -46,7 +61,11 @@ TEST(Language, MenusAndButtonsFollowTheSystemLanguage) {
         ScopedEnv lang("LANG", c.lang);
         {
             wxLocale locale;
-            InstallTranslations(locale);
+            {
+                const LogCapture log;
+                InstallTranslations(locale);
+                EXPECT_TRUE(log.Text().empty()) << c.lang << ": " << log.Text();
+            }
             if (!wxString(c.lang).StartsWith("zh")) {
                 EXPECT_TRUE(wxString(std::setlocale(LC_ALL, nullptr)).StartsWith("en_")) << c.lang;
             }
