@@ -4,26 +4,14 @@
 
 #include <wx/button.h>
 #include <wx/intl.h>
-#include <wx/log.h>
 #include <wx/menu.h>
 
 #include "app/LanguageSetup.h"
 #include "frame/PictaroFrame.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TestFolders.h"
 
 namespace {
-
-// Collects what is logged while it lives.
-class LogCapture {
-public:
-    LogCapture() : m_previous(wxLog::SetActiveTarget(&m_buffer)) {}
-    ~LogCapture() { wxLog::SetActiveTarget(m_previous); }
-    const wxString& Text() const { return m_buffer.GetBuffer(); }
-
-private:
-    wxLogBuffer m_buffer;
-    wxLog* m_previous;
-};
 
 // Every big button's label fits inside the button with the font it ended up with.
 void ExpectLabelsFit(const wxWindow* frame, const char* lang) {

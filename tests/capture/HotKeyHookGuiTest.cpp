@@ -14,6 +14,7 @@
 #include "capture/HotKeyListener.h"
 #include "capture/ProgramEvents.h"
 #include "tests/support/GuiWait.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/ProcessRunner.h"
 #include "tests/support/TestFolders.h"
 #include "tests/support/X11Windows.h"
@@ -135,17 +136,6 @@ TEST(HotKeyHookLifeTest, StartingTwiceRunsOneThreadAndEveryStopEndsIt) {
     }
 }
 
-// Collects what is logged, from whichever thread.
-class LogCollector : public wxLog {
-public:
-    std::string text;
-
-protected:
-    void DoLogTextAtLevel(wxLogLevel, const wxString& message) override {
-        text += message.utf8_string() + "\n";
-    }
-};
-
 TEST(HotKeyHookLifeTest, WithoutDisplayOrRecordItLogsAndEnds) {
     // A second X server of the test's own, without the RECORD extension.
     const std::string display = ":" + std::to_string(600 + getpid() % 300);
@@ -160,8 +150,7 @@ TEST(HotKeyHookLifeTest, WithoutDisplayOrRecordItLogsAndEnds) {
         const char* reason;
     };
     for (const Case& c : {Case{display, "RECORD"}, Case{":999", "cannot open"}}) {
-        LogCollector log;
-        wxLog* previous = wxLog::SetActiveTarget(&log);
+        LogCapture log;
         {
             ScopedEnv env("DISPLAY", c.display.c_str());
             StartHotKeyHook();
@@ -170,10 +159,9 @@ TEST(HotKeyHookLifeTest, WithoutDisplayOrRecordItLogsAndEnds) {
         StopHotKeyHook();
         EXPECT_TRUE(WaitFor([&] {
             wxLog::FlushActive();
-            return log.text.find(c.reason) != std::string::npos;
+            return log.Text().Contains(c.reason);
         })) << c.display
-            << ": " << log.text;
-        wxLog::SetActiveTarget(previous);
+            << ": " << log.Text();
     }
     server.Wait(10000);  // a killed server would leave its lock file behind
 }

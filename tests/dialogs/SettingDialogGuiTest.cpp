@@ -13,25 +13,10 @@
 #include "capture/HotKeyHook.h"
 #include "dialogs/SettingDialog.h"
 #include "tests/support/GuiWait.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TestFolders.h"
 
 namespace {
-
-// Collects the information-level log messages while it is the active target.
-class LogCollector : public wxLog {
-public:
-    LogCollector() : m_previous(wxLog::SetActiveTarget(this)) {}
-    ~LogCollector() override { wxLog::SetActiveTarget(m_previous); }
-    std::vector<wxString> messages;
-
-protected:
-    void DoLogRecord(wxLogLevel level, const wxString& text, const wxLogRecordInfo&) override {
-        if (level == wxLOG_Info) messages.push_back(text);
-    }
-
-private:
-    wxLog* m_previous;
-};
 
 // Answers every modal dialog at once and remembers its message.
 class ModalAnswerer : public wxModalDialogHook {
@@ -134,10 +119,10 @@ TEST_F(SettingsTest, EditorChoiceMatchesIgnoringCaseAndStoresTheExactName) {
 
 TEST_F(SettingsTest, UnknownEditorShowsNoChoiceAndIsLoggedOnce) {
     config.defaultEditor = "Paint";
-    LogCollector log;
+    LogCapture log;
     Open();
     EXPECT_EQ(Child<wxComboBox>("default_editor")->GetSelection(), wxNOT_FOUND);
-    EXPECT_EQ(log.messages, std::vector<wxString>{"Setting combobox editors exception"});
+    EXPECT_EQ(log.Messages(wxLOG_Info), std::vector<wxString>{"Setting combobox editors exception"});
     EXPECT_EQ(config.defaultEditor, "Paint");
 }
 

@@ -7,25 +7,9 @@
 #include "image/PictureCompare.h"
 #include "image/WebpToWxImage.h"
 #include "tests/image/PictureCorpus.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
-
-// Collects what is logged while it lives, with the level.
-class LogCapture : public wxLog {
-public:
-    LogCapture() : m_previous(wxLog::SetActiveTarget(this)) {}
-    ~LogCapture() override { wxLog::SetActiveTarget(m_previous); }
-
-    std::vector<std::pair<wxLogLevel, wxString>> lines;
-
-protected:
-    void DoLogRecord(wxLogLevel level, const wxString& message, const wxLogRecordInfo&) override {
-        lines.emplace_back(level, message);
-    }
-
-private:
-    wxLog* m_previous;
-};
 
 WebPData Data(const std::string& bytes) {
     return WebPData{reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()};
@@ -58,7 +42,7 @@ TEST(WebpToWxImage, DecodesTheRequestedFrameOnItsOwn) {
     EXPECT_FALSE(DecodeWebPFrameIntoImage(none, 2, Data(animation)));
     EXPECT_FALSE(DecodeWebPFrameIntoImage(none, -1, Data(animation)));
     EXPECT_FALSE(none.IsOk());
-    EXPECT_TRUE(log.lines.empty()) << "a missing frame is not logged";
+    EXPECT_TRUE(log.Lines().empty()) << "a missing frame is not logged";
 }
 
 TEST(WebpToWxImage, AlphaGoesIntoTheAlphaChannelAndOpaquePicturesHaveNone) {
@@ -103,9 +87,9 @@ TEST(WebpToWxImage, FailuresAreLoggedAsErrorsAndLeaveNoPicture) {
         const bool decoded = c.wholeFile ? DecodeWebPFrameIntoImage(image, 0, Data(c.bytes))
                                          : DecodeWebPDataIntoImage(image, Data(c.bytes));
         EXPECT_FALSE(decoded) << c.what;
-        ASSERT_EQ(log.lines.size(), 1u) << c.what;
-        EXPECT_EQ(log.lines[0].first, wxLOG_Error) << c.what;
-        EXPECT_EQ(log.lines[0].second, c.logged) << c.what;
+        ASSERT_EQ(log.Lines().size(), 1u) << c.what;
+        EXPECT_EQ(log.Lines()[0].level, wxLOG_Error) << c.what;
+        EXPECT_EQ(log.Lines()[0].text, c.logged) << c.what;
         EXPECT_FALSE(image.IsOk()) << c.what;
     }
 }
