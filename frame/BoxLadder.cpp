@@ -26,17 +26,16 @@ int NextBelow(const std::array<int, N>& ladder, int side) {
     return side;
 }
 
+int LongSide(int cropMode, BoxSize box) {
+    return cropMode == kCropHorizontal ? box.width : box.height;
+}
+
 // The short side is the long side divided by 16, rounded down, times 9.
 BoxSize RectOnLadder(int cropMode, int longSide, BoxSize current) {
-    const int current_long = cropMode == kCropHorizontal ? current.width : current.height;
-    if (longSide == current_long) return current;
+    if (longSide == LongSide(cropMode, current)) return current;
     const int shortSide = longSide / 16 * 9;
     return cropMode == kCropHorizontal ? BoxSize{longSide, shortSide}
                                        : BoxSize{shortSide, longSide};
-}
-
-int LongSide(int cropMode, BoxSize box) {
-    return cropMode == kCropHorizontal ? box.width : box.height;
 }
 
 }  // namespace

@@ -47,8 +47,6 @@ namespace {
 
 constexpr int kPreviewSide = 256;
 constexpr int kButtonPadding = 8;
-// Width of the left pane until the buttons are laid out and it shrinks to fit them.
-constexpr int kFirstLeftPaneWidth = 384;
 constexpr double kSmallestButtonPoints = 6;
 constexpr int kSettleRounds = 10;
 const SelectionRect kDefaultBox{0, 0, 512, 512};
@@ -166,7 +164,6 @@ void PictaroFrame::BuildLayout() {
     // the same picture, but on GTK it builds hidden widgets to measure the sash it never shows:
     // about 5 % of the start-up and 0.4 MB.
     auto* frameSizer = new wxBoxSizer(wxHORIZONTAL);
-    m_leftPanel->SetMinSize(wxSize(kFirstLeftPaneWidth, -1));
     frameSizer->Add(m_leftPanel, wxSizerFlags(0).Expand());
     frameSizer->Add(m_rightPanel, wxSizerFlags(1).Expand());
     SetSizer(frameSizer);
