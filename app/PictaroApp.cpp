@@ -12,6 +12,7 @@
 #include "app/Translate.h"
 #include "app/LanguageSetup.h"
 #include "frame/PictaroFrame.h"
+#include "platform/FontSetup.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ double SecondsSinceStart() {
 PictaroApp::~PictaroApp() = default;
 
 bool PictaroApp::OnInit() {
+    StartFontSetup();
     if (IsAnotherInstanceRunning()) return false;
     RegisterHandlers();
     if (!m_config.Start()) FailConfigFolder();
