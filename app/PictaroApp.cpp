@@ -33,8 +33,8 @@ double SecondsSinceStart() {
 PictaroApp::~PictaroApp() = default;
 
 bool PictaroApp::OnInit() {
-    StartFontSetup();
     if (IsAnotherInstanceRunning()) return false;
+    StartFontSetup();
     RegisterHandlers();
     if (!m_config.Start()) FailConfigFolder();
     if (!UpdateItself()) return false;
