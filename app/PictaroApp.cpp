@@ -3,11 +3,13 @@
 #include <chrono>
 #include <cstdlib>
 
+#include <wx/filefn.h>
 #include <wx/filesys.h>
 #include <wx/fs_arc.h>
 #include <wx/image.h>
 #include <wx/log.h>
 #include <wx/msgdlg.h>
+#include <wx/utils.h>
 
 #include "app/Translate.h"
 #include "app/LanguageSetup.h"
@@ -21,6 +23,16 @@ const auto kProcessStart = std::chrono::steady_clock::now();
 
 double SecondsSinceStart() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - kProcessStart).count();
+}
+
+// The lock goes to the per-user runtime folder, which desktops keep in memory, when there is
+// one: in the home folder, taking it flushes a new file to the disk at every start.
+bool CreateInstanceLock(wxSingleInstanceChecker& checker) {
+    wxString runtimeFolder;
+    if (wxGetEnv("XDG_RUNTIME_DIR", &runtimeFolder) && wxDirExists(runtimeFolder)) {
+        return checker.Create(wxTheApp->GetAppName() + '-' + wxGetUserId(), runtimeFolder);
+    }
+    return checker.CreateDefault();
 }
 
 [[noreturn]] void FailConfigFolder() {
@@ -51,7 +63,7 @@ bool PictaroApp::OnInit() {
 bool PictaroApp::IsAnotherInstanceRunning() {
     m_checker = std::make_unique<wxSingleInstanceChecker>();
     // A checker that cannot be created must not keep the program from starting.
-    if (!m_checker->CreateDefault()) {
+    if (!CreateInstanceLock(*m_checker)) {
         m_checker.reset();
         return false;
     }

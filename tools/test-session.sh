@@ -5,14 +5,18 @@ set -euo pipefail
 
 if [[ "${1:-}" != "--inside" ]]; then
     session=$(mktemp -d /tmp/pictaro-session-XXXXXX)
-    mkdir -p "$session"/{home,config,data,cache,state,runtime,tmp}
-    chmod 700 "$session/runtime"
+    mkdir -p "$session"/{home,config,data,cache,state,tmp}
+    # The runtime folder is memory-backed, as a desktop session's is.
+    runtime=$(mktemp -d /dev/shm/pictaro-runtime-XXXXXX 2>/dev/null) || {
+        runtime="$session/runtime"
+        mkdir -m 700 "$runtime"
+    }
 
     # Xvfb picks a free display number and writes it to fd 3.
     Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp \
         3>"$session/display" >"$session/xvfb.log" 2>&1 &
     xvfb_pid=$!
-    trap 'kill $xvfb_pid 2>/dev/null || true; wait $xvfb_pid 2>/dev/null || true; rm -rf "$session"' EXIT
+    trap 'kill $xvfb_pid 2>/dev/null || true; wait $xvfb_pid 2>/dev/null || true; rm -rf "$session" "$runtime"' EXIT
     for _ in $(seq 300); do
         [[ -s "$session/display" ]] && break
         sleep 0.1
@@ -24,7 +28,7 @@ if [[ "${1:-}" != "--inside" ]]; then
     export HOME="$session/home"
     export XDG_CONFIG_HOME="$session/config" XDG_DATA_HOME="$session/data"
     export XDG_CACHE_HOME="$session/cache" XDG_STATE_HOME="$session/state"
-    export XDG_RUNTIME_DIR="$session/runtime" TMPDIR="$session/tmp"
+    export XDG_RUNTIME_DIR="$runtime" TMPDIR="$session/tmp"
     export LANG=en_US.UTF-8
     # No accessibility bus: it only slows every start of a GTK program here.
     export NO_AT_BRIDGE=1

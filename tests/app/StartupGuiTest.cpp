@@ -3,6 +3,7 @@
 #include <set>
 
 #include <wx/filefn.h>
+#include <wx/utils.h>
 
 #include "app/FormCodec.h"
 #include "app/SettingsStore.h"
@@ -22,10 +23,16 @@ protected:
     ScopedTempDir home;
 
     // Settings left by an earlier version need the folder the store lives in.
-    void SetUp() override { wxMkdir(home.Path() + "/config"); }
+    void SetUp() override {
+        wxMkdir(home.Path() + "/config");
+        wxMkdir(RuntimeFolder());
+    }
 
+    std::string RuntimeFolder() const { return home.Path() + "/runtime"; }
     EnvChanges Account() const {
-        return {{"HOME", home.Path()}, {"XDG_CONFIG_HOME", home.Path() + "/config"}};
+        return {{"HOME", home.Path()},
+                {"XDG_CONFIG_HOME", home.Path() + "/config"},
+                {"XDG_RUNTIME_DIR", RuntimeFolder()}};
     }
     std::string ConfigPath(const char* file) const { return home.Path() + "/config/" + file; }
     SettingsStore Store() const { return SettingsStore(ConfigPath("Pictaro.conf")); }
@@ -69,18 +76,35 @@ TEST_F(StartupTest, AnswersTheVersionQueryAndRefusesASecondCopy) {
     EXPECT_EQ(headless.output, "1.2024.2.6 Release");
     EXPECT_EQ(headless.exitCode, 0);
 
-    BackgroundProcess first({PICTARO_EXECUTABLE}, Account());
-    const unsigned long window = WaitForWindow(kTitle, kStartTimeoutMs);
-    ASSERT_NE(window, 0u);
+    // The instance lock lives in the runtime folder when there is one, else in the home folder,
+    // and is gone again once the program has ended.
+    EnvChanges noRuntimeFolder = Account();
+    noRuntimeFolder["XDG_RUNTIME_DIR"] = std::nullopt;
+    struct LockCase {
+        EnvChanges env;
+        std::string lockFolder;
+        std::string otherFolder;
+    };
+    const std::string lockName = "/Pictaro-" + wxGetUserId().ToStdString();
+    for (const LockCase& c : {LockCase{Account(), RuntimeFolder(), home.Path()},
+                              LockCase{noRuntimeFolder, home.Path(), RuntimeFolder()}}) {
+        SCOPED_TRACE("lock in " + c.lockFolder);
+        BackgroundProcess first({PICTARO_EXECUTABLE}, c.env);
+        const unsigned long window = WaitForWindow(kTitle, kStartTimeoutMs);
+        ASSERT_NE(window, 0u);
+        EXPECT_TRUE(wxFileExists(c.lockFolder + lockName));
+        EXPECT_FALSE(wxFileExists(c.otherFolder + lockName));
 
-    EXPECT_EQ(RunProcess({PICTARO_EXECUTABLE, "-V"}, Account()).output, "1.2024.2.6 Release");
-    const ProcessResult second = RunProcess({PICTARO_EXECUTABLE}, Account(), kStartTimeoutMs);
-    EXPECT_NE(second.exitCode, 0);
-    EXPECT_TRUE(second.output.empty());
-    EXPECT_TRUE(first.IsRunning());
+        EXPECT_EQ(RunProcess({PICTARO_EXECUTABLE, "-V"}, c.env).output, "1.2024.2.6 Release");
+        const ProcessResult second = RunProcess({PICTARO_EXECUTABLE}, c.env, kStartTimeoutMs);
+        EXPECT_NE(second.exitCode, 0);
+        EXPECT_TRUE(second.output.empty());
+        EXPECT_TRUE(first.IsRunning());
 
-    ASSERT_TRUE(RequestClose(window));
-    EXPECT_EQ(first.Wait(kStartTimeoutMs), 0);
+        ASSERT_TRUE(RequestClose(window));
+        EXPECT_EQ(first.Wait(kStartTimeoutMs), 0);
+        EXPECT_FALSE(wxFileExists(c.lockFolder + lockName));
+    }
 }
 
 TEST_F(StartupTest, FirstStartWritesDefaultsAndCloseAddsTheRectangle) {
