@@ -22,7 +22,8 @@ class StartupTest : public testing::Test {
 protected:
     ScopedTempDir home;
 
-    // Settings left by an earlier version need the folder the store lives in.
+    // Settings left by an earlier version need the folder the store lives in; the runtime
+    // folder is there on a desktop.
     void SetUp() override {
         wxMkdir(home.Path() + "/config");
         wxMkdir(RuntimeFolder());
