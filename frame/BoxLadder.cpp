@@ -38,30 +38,33 @@ BoxSize RectOnLadder(int cropMode, int longSide, BoxSize current) {
                                        : BoxSize{shortSide, longSide};
 }
 
+template <std::size_t N>
+int NextStep(const std::array<int, N>& ladder, int side, bool up) {
+    return up ? NextAbove(ladder, side) : NextBelow(ladder, side);
+}
+
+// A square-mode box that is not square first becomes square: on its long side going up, on its
+// short side going down.
+std::optional<BoxSize> SteppedBox(int cropMode, BoxSize current, bool up) {
+    if (cropMode == kCropSquare) {
+        if (current.width != current.height) {
+            const int side = up ? std::max(current.width, current.height)
+                                : std::min(current.width, current.height);
+            return BoxSize{side, side};
+        }
+        const int side = NextStep(kSquareSides, current.width, up);
+        return BoxSize{side, side};
+    }
+    if (cropMode != kCropHorizontal && cropMode != kCropVertical) return std::nullopt;
+    return RectOnLadder(cropMode, NextStep(kLongSides, LongSide(cropMode, current), up), current);
+}
+
 }  // namespace
 
 std::optional<BoxSize> EnlargedBox(int cropMode, BoxSize current) {
-    if (cropMode == kCropSquare) {
-        if (current.width != current.height) {
-            const int side = std::max(current.width, current.height);
-            return BoxSize{side, side};
-        }
-        const int side = NextAbove(kSquareSides, current.width);
-        return BoxSize{side, side};
-    }
-    if (cropMode != kCropHorizontal && cropMode != kCropVertical) return std::nullopt;
-    return RectOnLadder(cropMode, NextAbove(kLongSides, LongSide(cropMode, current)), current);
+    return SteppedBox(cropMode, current, true);
 }
 
 std::optional<BoxSize> ShrunkBox(int cropMode, BoxSize current) {
-    if (cropMode == kCropSquare) {
-        if (current.width != current.height) {
-            const int side = std::min(current.width, current.height);
-            return BoxSize{side, side};
-        }
-        const int side = NextBelow(kSquareSides, current.width);
-        return BoxSize{side, side};
-    }
-    if (cropMode != kCropHorizontal && cropMode != kCropVertical) return std::nullopt;
-    return RectOnLadder(cropMode, NextBelow(kLongSides, LongSide(cropMode, current)), current);
+    return SteppedBox(cropMode, current, false);
 }

@@ -393,9 +393,7 @@ void PictaroFrame::OnProgramEvent(wxCommandEvent& event) {
     if (type == EVT_BORDER_MOVED) {
         // A border that has gone since the event was queued must not be read.
         if (!m_border || event.GetEventObject() != m_border) return;
-        const wxRect rect = m_border->GetRect();
-        m_selection = {rect.x, rect.y, rect.width, rect.height};
-        ShowSelectionStatus();
+        SelectBorderArea();
     } else if (type == EVT_BORDER_CLOSED) {
         m_border = nullptr;
         SetBorderMode(false);
@@ -548,6 +546,11 @@ void PictaroFrame::StepBox(bool enlarge) {
                                                 : ShrunkBox(Config().cropMode, current);
     if (!next) return;
     if (!(*next == current)) ResizeBorder(next->width, next->height);
+    SelectBorderArea();
+}
+
+// The selection follows the border wherever it was moved or stepped to.
+void PictaroFrame::SelectBorderArea() {
     const wxRect rect = m_border->GetRect();
     m_selection = {rect.x, rect.y, rect.width, rect.height};
     ShowSelectionStatus();

@@ -87,6 +87,7 @@ private:
     void ShowSelectionStatus();
     void ResizeBorder(int width, int height);
     void StepBox(bool enlarge);
+    void SelectBorderArea();
 
     // Capture.
     // From the live screen, or from a frozen copy of it when one is given.
