@@ -11,8 +11,8 @@
 #include <wx/msgdlg.h>
 #include <wx/utils.h>
 
-#include "app/Translate.h"
-#include "app/LanguageSetup.h"
+#include "base/Translate.h"
+#include "core/LanguageSetup.h"
 #include "frame/PictaroFrame.h"
 #include "platform/FontSetup.h"
 
@@ -53,8 +53,8 @@ bool PictaroApp::OnInit() {
     wxLogInfo("startTimeConsume:%f", static_cast<float>(SecondsSinceStart()));
     InstallTranslations(m_locale);
 
-    auto* frame = new PictaroFrame(nullptr, wxID_ANY, "Pictaro", wxDefaultPosition,
-                                   wxSize(510, 460));
+    auto* frame = new PictaroFrame(m_config, [this] { ReleaseInstanceChecker(); }, nullptr,
+                                   wxID_ANY, "Pictaro", wxDefaultPosition, wxSize(510, 460));
     frame->Show();
     CallAfter([this] { m_config.LoadPassword(); });
     return true;

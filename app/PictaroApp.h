@@ -6,7 +6,7 @@
 #include <wx/intl.h>
 #include <wx/snglinst.h>
 
-#include "app/PictaroConfig.h"
+#include "core/PictaroConfig.h"
 
 class PictaroApp : public wxApp {
 public:

@@ -1,6 +1,6 @@
 #include <wx/log.h>
 
-#include "app/CommandLine.h"
+#include "base/CommandLine.h"
 #include "app/PictaroApp.h"
 
 wxIMPLEMENT_APP_NO_MAIN(PictaroApp);

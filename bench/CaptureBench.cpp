@@ -11,7 +11,7 @@
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
 
-#include "capture/ScreenCapture.h"
+#include "platform/ScreenCapture.h"
 
 class BenchApp : public wxApp {
 public:

@@ -20,11 +20,11 @@
 #include <string>
 #include <vector>
 
-#include "app/PictaroConfig.h"
-#include "image/MultiSizeExport.h"
-#include "image/PictureFile.h"
-#include "image/SingleExport.h"
-#include "image/WebpToWxImage.h"
+#include "core/PictaroConfig.h"
+#include "core/MultiSizeExport.h"
+#include "core/PictureFile.h"
+#include "core/SingleExport.h"
+#include "base/WebpToWxImage.h"
 
 extern char** environ;
 

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <random>
 
-#include "image/Transparency.h"
+#include "base/Transparency.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <wx/region.h>
 #include <wx/utils.h>
 
-#include "capture/ProgramEvents.h"
+#include "core/ProgramEvents.h"
 
 namespace {
 

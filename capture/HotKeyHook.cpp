@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <mutex>
 
-#include "capture/HotKeyListener.h"
-#include "capture/ProgramEvents.h"
+#include "core/HotKeyListener.h"
+#include "core/ProgramEvents.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <wx/dcmemory.h>
 #include <wx/utils.h>
 
-#include "app/Translate.h"
-#include "capture/ScreenCapture.h"
-#include "frame/FontScale.h"
+#include "base/Translate.h"
+#include "platform/ScreenCapture.h"
+#include "widgets/DisplayFont.h"
 
 ScreenshotDialog::ScreenshotDialog(wxWindow* parent, const wxString& title)
     : wxDialog(parent, wxID_ANY, title, wxDefaultPosition, wxSize(403, 305),

@@ -3,7 +3,7 @@
 #include <wx/bitmap.h>
 #include <wx/dialog.h>
 
-#include "frame/SelectionRect.h"
+#include "base/SelectionRect.h"
 
 // The frozen full-screen overlay: it copies the display when it opens and lets the user drag
 // out an area. Ends with wxID_OK (Enter, left release), wxID_CANCEL (Escape, right release)

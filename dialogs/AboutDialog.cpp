@@ -5,11 +5,11 @@
 #include <wx/stattext.h>
 #include <wx/utils.h>
 
-#include "app/PictaroApp.h"
-#include "app/Translate.h"
-#include "dialogs/LinkText.h"
-#include "dialogs/SystemVersionCheck.h"
-#include "frame/WebAddress.h"
+#include "core/PictaroConfig.h"
+#include "base/Translate.h"
+#include "widgets/LinkText.h"
+#include "base/SystemVersionCheck.h"
+#include "platform/WebAddress.h"
 
 namespace {
 
@@ -43,11 +43,12 @@ wxStaticText* BlueText(wxWindow* parent, const wxString& text, long style, const
 
 }  // namespace
 
-AboutDialog::AboutDialog(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
-                         const wxSize& size, long style)
+AboutDialog::AboutDialog(const PictaroConfig& config, wxWindow* parent, wxWindowID id,
+                         const wxString& title, const wxPoint& pos, const wxSize& size,
+                         long style)
     : wxDialog(parent, id, title, pos, size, style) {
     auto* top = new wxBoxSizer(wxVERTICAL);
-    top->Add(BuildInformationBlock(), Item().Proportion(1).Expand());
+    top->Add(BuildInformationBlock(config), Item().Proportion(1).Expand());
     top->Add(new wxStaticLine(this), Item().Expand());
     auto* toolkitRow = new wxBoxSizer(wxHORIZONTAL);
     toolkitRow->Add(new wxStaticText(this, wxID_ANY, "Linked against WxWidget"),
@@ -64,16 +65,16 @@ AboutDialog::AboutDialog(wxWindow* parent, wxWindowID id, const wxString& title,
     SetSizer(top);
     Layout();
     CentreOnScreen();
+    const wxString supportPage = config.supportPage;
     m_support->Bind(wxEVT_LEFT_UP,
-                    [](wxMouseEvent&) { OpenWebAddress(wxGetApp().Config().supportPage); });
+                    [supportPage](wxMouseEvent&) { OpenWebAddress(supportPage); });
 }
 
-wxSizer* AboutDialog::BuildInformationBlock() {
+wxSizer* AboutDialog::BuildInformationBlock(const PictaroConfig& config) {
     auto* block = new wxBoxSizer(wxVERTICAL);
     wxStaticText* name = BlueText(this, "Pictaro", wxALIGN_CENTRE_HORIZONTAL, "product_name");
     name->SetFont(wxFont(wxFontInfo(kNamePointSize).Family(wxFONTFAMILY_DEFAULT)));
     block->Add(name, Item().Expand());
-    const PictaroConfig& config = wxGetApp().Config();
     block->Add(LabelledValue(_("版本:"),
                              new wxStaticText(this, wxID_ANY, config.version, wxDefaultPosition,
                                               wxDefaultSize, 0, "version_value")),

@@ -9,8 +9,8 @@
 #include <wx/statline.h>
 #include <wx/stattext.h>
 
-#include "app/PictaroApp.h"
-#include "app/Translate.h"
+#include "core/PictaroConfig.h"
+#include "base/Translate.h"
 #include "capture/HotKeyHook.h"
 #include "platform/DesktopShortcut.h"
 #include "platform/PaintPrograms.h"
@@ -29,9 +29,10 @@ void AddLine(wxWindow* parent, wxSizer* sizer) {
 
 }  // namespace
 
-SettingDialog::SettingDialog(wxWindow* parent, wxWindowID id, const wxString& title,
-                             const wxPoint& pos, const wxSize& size, long style)
-    : wxDialog(parent, id, title, pos, size, style) {
+SettingDialog::SettingDialog(PictaroConfig& config, wxWindow* parent, wxWindowID id,
+                             const wxString& title, const wxPoint& pos, const wxSize& size,
+                             long style)
+    : wxDialog(parent, id, title, pos, size, style), m_config(config) {
     BuildLayout();
     BindEvents();
     ConstructInitialize();
@@ -90,7 +91,7 @@ void SettingDialog::BindEvents() {
 }
 
 void SettingDialog::ConstructInitialize() {
-    const PictaroConfig& config = wxGetApp().Config();
+    const PictaroConfig& config = m_config;
     m_editors->Clear();
     m_editors->Append(kPaintChoice);
     m_editors->Append(kPaint3DChoice);
@@ -106,7 +107,7 @@ void SettingDialog::ConstructInitialize() {
 }
 
 void SettingDialog::OnToggle(wxCheckBox* box, const char* key, int PictaroConfig::*member) {
-    PictaroConfig& config = wxGetApp().Config();
+    PictaroConfig& config = m_config;
     const int value = box->GetValue() ? 1 : 0;
     config.WriteSetting(key, static_cast<long>(value));
     config.*member = value;
@@ -122,13 +123,13 @@ void SettingDialog::OnEditorChoice(wxCommandEvent& event) {
     const int index = event.GetSelection();
     if (index != 0 && index != 1) return;
     const wxString editor = index == 0 ? kPaintChoice : kPaint3DChoice;
-    PictaroConfig& config = wxGetApp().Config();
+    PictaroConfig& config = m_config;
     config.WriteSetting("settingDefaultEditor", editor);
     config.defaultEditor = editor;
 }
 
 void SettingDialog::OnCreateShortcut(wxCommandEvent&) {
-    const PictaroConfig& config = wxGetApp().Config();
+    const PictaroConfig& config = m_config;
     if (!CreateDesktopShortcut(config.programFile, LoadResourceImage("ICON_256"),
                                config.configFolder + "/Pictaro.png")) {
         return;

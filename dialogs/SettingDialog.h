@@ -12,7 +12,7 @@ class wxSizer;
 // and closing the dialog undoes nothing.
 class SettingDialog : public wxDialog {
 public:
-    SettingDialog(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
+    SettingDialog(PictaroConfig& config, wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
                   const wxSize& size, long style);
 
 private:
@@ -25,6 +25,7 @@ private:
     void OnEditorChoice(wxCommandEvent& event);
     void OnCreateShortcut(wxCommandEvent& event);
 
+    PictaroConfig& m_config;
     wxCheckBox* m_useClipboard = nullptr;
     wxCheckBox* m_useHotKey = nullptr;
     wxCheckBox* m_exportWhenCrop = nullptr;

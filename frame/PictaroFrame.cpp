@@ -17,27 +17,28 @@
 
 #include <X11/Xlib.h>
 
-#include "app/PendingEvents.h"
-#include "app/PictaroApp.h"
-#include "app/Translate.h"
+#include "widgets/PendingEvents.h"
+#include "core/PictaroConfig.h"
+#include "base/Translate.h"
 #include "capture/BorderDialog.h"
 #include "capture/HotKeyHook.h"
-#include "capture/ProgramEvents.h"
-#include "capture/ScreenCapture.h"
+#include "core/ProgramEvents.h"
+#include "platform/ScreenCapture.h"
 #include "capture/ScreenshotDialog.h"
 #include "dialogs/AboutDialog.h"
 #include "dialogs/SettingDialog.h"
-#include "frame/BoxLadder.h"
-#include "frame/FontScale.h"
-#include "frame/PicturePanel.h"
-#include "frame/StatusColour.h"
-#include "frame/WebAddress.h"
-#include "image/ExternalEditor.h"
-#include "image/ImageEditDialog.h"
-#include "image/MultiSizeExport.h"
-#include "image/PictaroDropTarget.h"
-#include "image/PictureCompare.h"
-#include "image/SingleExport.h"
+#include "base/BoxLadder.h"
+#include "base/FontScale.h"
+#include "widgets/DisplayFont.h"
+#include "widgets/PicturePanel.h"
+#include "widgets/StatusColour.h"
+#include "platform/WebAddress.h"
+#include "editor/ExternalEditor.h"
+#include "editor/ImageEditDialog.h"
+#include "core/MultiSizeExport.h"
+#include "widgets/PictaroDropTarget.h"
+#include "base/PictureCompare.h"
+#include "core/SingleExport.h"
 #include "platform/DesktopHandOff.h"
 #include "platform/ProcessLauncher.h"
 #include "resources/EmbeddedResources.h"
@@ -51,12 +52,10 @@ constexpr double kSmallestButtonPoints = 6;
 constexpr int kSettleRounds = 10;
 const SelectionRect kDefaultBox{0, 0, 512, 512};
 
-PictaroConfig& Config() { return wxGetApp().Config(); }
-
 // Dialogs of the main window open over it, at its position and size, and run modally.
 template <typename Dialog>
-void RunDialogOver(wxFrame* frame, const wxString& title) {
-    Dialog dialog(frame, wxID_ANY, title, wxDefaultPosition, wxSize(510, 460),
+void RunDialogOver(wxFrame* frame, PictaroConfig& config, const wxString& title) {
+    Dialog dialog(config, frame, wxID_ANY, title, wxDefaultPosition, wxSize(510, 460),
                   wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX);
     dialog.SetPosition(frame->GetPosition());
     dialog.SetSize(frame->GetSize());
@@ -79,9 +78,12 @@ double LabelsFitFactor(const std::array<wxButton*, 6>& buttons, const wxFont& fo
 
 }  // namespace
 
-PictaroFrame::PictaroFrame(wxWindow* parent, wxWindowID id, const wxString& title,
+PictaroFrame::PictaroFrame(PictaroConfig& config, std::function<void()> releaseInstanceLock,
+                           wxWindow* parent, wxWindowID id, const wxString& title,
                            const wxPoint& pos, const wxSize& size)
     : wxFrame(parent, id, title, pos, size, wxCAPTION | wxCLOSE_BOX | wxTAB_TRAVERSAL, "frame"),
+      m_config(config),
+      m_releaseInstanceLock(std::move(releaseInstanceLock)),
       m_startupTimer(this),
       m_updateTimer(this),
       m_redrawTimer(this) {
@@ -248,13 +250,14 @@ void PictaroFrame::BindEvents() {
 
 void PictaroFrame::CompleteSetup() {
     ScaleButtonFonts();
-    m_preview->SetDropTarget(new PictaroDropTarget);
+    m_preview->SetDropTarget(
+        new PictaroDropTarget(true, [this](const DroppedPicture& dropped) { OnDrop(dropped); }));
     m_normalStatusColour = GetStatusBar()->GetBackgroundColour();
-    const int mode = Config().cropMode;
+    const int mode = m_config.cropMode;
     m_squareItem->Check(mode == kCropSquare);
     m_horizontalItem->Check(mode == kCropHorizontal);
     m_verticalItem->Check(mode == kCropVertical);
-    if (Config().useHotKey) StartHotKeyHook();
+    if (m_config.useHotKey) StartHotKeyHook();
     SetBorderMode(false);
     m_adjustButton->Disable();
     m_cropButton->Disable();
@@ -291,7 +294,7 @@ void PictaroFrame::ShowWorkingImage() {
         ShowStatus(_("错误: 图片异常"));
         return;
     }
-    if (Config().useClipboard && wxTheClipboard->Open()) {
+    if (m_config.useClipboard && wxTheClipboard->Open()) {
         wxTheClipboard->SetData(new wxBitmapDataObject(m_workingImage));
         wxTheClipboard->Close();
     }
@@ -338,7 +341,7 @@ void PictaroFrame::OnStartupTimer() {
 }
 
 void PictaroFrame::LoadHelpAnimation() {
-    const wxString path = Config().HelpAnimationPath();
+    const wxString path = m_config.HelpAnimationPath();
     if (wxFileExists(path) && m_helpAnimation->LoadFile(path)) return;
     const ResourceBytes gif = FindEmbeddedResource("IDR_HELPGIF");
     if (!gif.data) return;
@@ -369,9 +372,9 @@ void PictaroFrame::OnCharHook(wxKeyEvent& event) {
             OnButtonSelect(click);
         }
     } else if (key == WXK_F2) {
-        if (!Config().useHotKey) RunCrop();
+        if (!m_config.useHotKey) RunCrop();
     } else if (key == WXK_F3) {
-        if (!Config().useHotKey) RunExport();
+        if (!m_config.useHotKey) RunExport();
     }
     event.Skip();
 }
@@ -386,6 +389,12 @@ void PictaroFrame::PasteFromClipboard() {
     EnableImageButtons();
     RequestRedraw();
     ShowStatus(_("从剪切板复制成功"));
+}
+
+void PictaroFrame::OnDrop(const DroppedPicture& dropped) {
+    ShowStatus(wxString());
+    if (dropped.Accepted()) AcceptNewPicture(wxBitmap(dropped.image));
+    ShowStatus(dropped.status);
 }
 
 void PictaroFrame::OnProgramEvent(wxCommandEvent& event) {
@@ -429,7 +438,7 @@ void PictaroFrame::OpenImageEditor() {
     } else {
         ShowSelectionStatus();
     }
-    ImageEditDialog editor(this, wxID_ANY, _("查看"), wxDefaultPosition, wxSize(510, 460));
+    ImageEditDialog editor(m_config.imageEditHelp, this, wxID_ANY, _("查看"), wxDefaultPosition, wxSize(510, 460));
     editor.SetPosition(GetPosition());
     editor.SetSize(GetSize());
     editor.SetImage(m_workingImage);
@@ -443,7 +452,7 @@ void PictaroFrame::OpenImageEditor() {
 }
 
 void PictaroFrame::OnAnimationClick(wxMouseEvent& event) {
-    OpenWebAddress(Config().docSiteCopy);
+    OpenWebAddress(m_config.docSiteCopy);
     event.Skip();
 }
 
@@ -457,23 +466,23 @@ void PictaroFrame::OnMenuUndo(wxCommandEvent&) {
 }
 
 void PictaroFrame::OnMenuSettings(wxCommandEvent&) {
-    RunDialogOver<SettingDialog>(this, _("设置"));
+    RunDialogOver<SettingDialog>(this, m_config, _("设置"));
 }
 
-void PictaroFrame::OnMenuAbout(wxCommandEvent&) { RunDialogOver<AboutDialog>(this, _("关于")); }
+void PictaroFrame::OnMenuAbout(wxCommandEvent&) { RunDialogOver<AboutDialog>(this, m_config, _("关于")); }
 
-void PictaroFrame::OnMenuHelp(wxCommandEvent&) { OpenWebAddress(Config().docSite); }
+void PictaroFrame::OnMenuHelp(wxCommandEvent&) { OpenWebAddress(m_config.docSite); }
 
 void PictaroFrame::OnMenuExportLocation(wxCommandEvent&) {
-    const wxString folder = Config().programFolder + "/PictaroExport";
+    const wxString folder = m_config.programFolder + "/PictaroExport";
     OpenFolder(wxDirExists(folder) ? folder : wxGetCwd());
 }
 
 void PictaroFrame::OnMenuReset(wxCommandEvent&) {
     if (wxMessageBox(_("确定重置并重启程序?"), _("重置"), wxYES_NO, this) != wxYES) return;
-    PictaroConfig& config = Config();
+    PictaroConfig& config = m_config;
     config.Store().DeleteAll();
-    wxGetApp().ReleaseInstanceChecker();
+    if (m_releaseInstanceLock) m_releaseInstanceLock();
     LaunchDetached({std::string(config.programFile.fn_str())});
     m_selection = {};
     config.cropRect = {};
@@ -482,24 +491,24 @@ void PictaroFrame::OnMenuReset(wxCommandEvent&) {
 
 void PictaroFrame::OnMenuEditImage(wxCommandEvent&) {
     const ExternalEditResult result = EditInExternalEditor(
-        m_workingImage, Config(), [this](const wxString& text) { ShowStatus(text); });
+        m_workingImage, m_config, [this](const wxString& text) { ShowStatus(text); });
     if (result.changed) ReplaceWorkingImage(result.picture);
 }
 
 void PictaroFrame::OnMenuMultiExport(wxCommandEvent&) {
-    ShowStatus(ExportMultipleSizes(m_workingImage, Config()));
+    ShowStatus(ExportMultipleSizes(m_workingImage, m_config));
 }
 
 void PictaroFrame::OnButtonExport(wxCommandEvent&) { RunExport(); }
 
-void PictaroFrame::RunExport() { ShowStatus(ExportSingleImage(m_workingImage, Config())); }
+void PictaroFrame::RunExport() { ShowStatus(ExportSingleImage(m_workingImage, m_config)); }
 
 void PictaroFrame::OnClose(wxCloseEvent&) {
     if (m_border) {
         m_border->Destroy();
         m_border = nullptr;
     }
-    PictaroConfig& config = Config();
+    PictaroConfig& config = m_config;
     if (m_selection.width > 0 && m_selection.height > 0) config.cropRect = m_selection;
     config.SaveCropRect();
     Destroy();
@@ -518,7 +527,7 @@ void PictaroFrame::SetBorderMode(bool on) {
     m_editImageItem->Enable(!on);
     m_enlargeButton->Enable(on);
     m_shrinkButton->Enable(on);
-    m_exportButton->Enable(!(m_border && Config().exportWhenCrop));
+    m_exportButton->Enable(!(m_border && m_config.exportWhenCrop));
 }
 
 void PictaroFrame::OnButtonAdjust(wxCommandEvent&) {
@@ -542,8 +551,8 @@ void PictaroFrame::StepBox(bool enlarge) {
     if (!m_border) return;
     const wxSize size = m_border->GetSize();
     const BoxSize current{size.x, size.y};
-    const std::optional<BoxSize> next = enlarge ? EnlargedBox(Config().cropMode, current)
-                                                : ShrunkBox(Config().cropMode, current);
+    const std::optional<BoxSize> next = enlarge ? EnlargedBox(m_config.cropMode, current)
+                                                : ShrunkBox(m_config.cropMode, current);
     if (!next) return;
     if (!(*next == current)) ResizeBorder(next->width, next->height);
     SelectBorderArea();
@@ -568,13 +577,13 @@ void PictaroFrame::OnMenuCropMode(wxCommandEvent& event) {
     m_squareItem->Check(id == m_squareItem->GetId());
     m_horizontalItem->Check(id == m_horizontalItem->GetId());
     m_verticalItem->Check(id == m_verticalItem->GetId());
-    Config().cropMode = id == m_squareItem->GetId()       ? kCropSquare
+    m_config.cropMode = id == m_squareItem->GetId()       ? kCropSquare
                         : id == m_horizontalItem->GetId() ? kCropHorizontal
                                                           : kCropVertical;
 }
 
 void PictaroFrame::OnMenuLoadBox(wxCommandEvent&) {
-    m_selection = Config().cropRect;
+    m_selection = m_config.cropRect;
     EnableImageButtons();
     ShowStatus(wxString::Format(_("载入选框-长宽(%d, %d)"), m_selection.width, m_selection.height));
     CaptureSelection();
@@ -603,7 +612,7 @@ void PictaroFrame::OnButtonCrop(wxCommandEvent&) { RunCrop(); }
 
 void PictaroFrame::RunCrop() {
     CaptureSelection();
-    if (Config().exportWhenCrop) RunExport();
+    if (m_config.exportWhenCrop) RunExport();
 }
 
 bool PictaroFrame::CaptureSelection(const wxBitmap& frozenScreen) {

@@ -5,7 +5,9 @@
 #include <wx/frame.h>
 #include <wx/timer.h>
 
-#include "frame/SelectionRect.h"
+#include "base/SelectionRect.h"
+
+#include <functional>
 
 class BorderDialog;
 class wxAnimationCtrl;
@@ -13,12 +15,16 @@ class wxButton;
 class wxMenuItem;
 class wxPanel;
 class PicturePanel;
+class PictaroConfig;
+struct DroppedPicture;
 
 // The program's main window: command buttons, the preview of the working image, menus and the
 // status line. It owns the working image, the undo image and the selection rectangle.
 class PictaroFrame : public wxFrame {
 public:
-    PictaroFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
+    // releaseInstanceLock lets a copy started by Reset run while this one is still closing.
+    PictaroFrame(PictaroConfig& config, std::function<void()> releaseInstanceLock,
+                 wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
                  const wxSize& size);
     ~PictaroFrame() override;
 
@@ -77,6 +83,7 @@ private:
     void LoadHelpAnimation();
     void DrawSidePicture();
     void PasteFromClipboard();
+    void OnDrop(const DroppedPicture& dropped);
     void OpenImageEditor();
     void EnableImageButtons();
     void RunCrop();
@@ -96,6 +103,8 @@ private:
     void RepaintOwnWindows(const wxRect& screenRect);
     void WaitForScreenToSettle();
 
+    PictaroConfig& m_config;
+    std::function<void()> m_releaseInstanceLock;
     wxPanel* m_leftPanel = nullptr;
     wxButton* m_selectButton = nullptr;
     wxButton* m_adjustButton = nullptr;

@@ -6,8 +6,9 @@
 #include <wx/intl.h>
 #include <wx/menu.h>
 
-#include "app/LanguageSetup.h"
+#include "core/LanguageSetup.h"
 #include "frame/PictaroFrame.h"
+#include "tests/support/FrameDriver.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestFolders.h"
 
@@ -57,8 +58,7 @@ TEST(Language, MenusAndButtonsFollowTheSystemLanguage) {
             if (!wxString(c.lang).StartsWith("zh")) {
                 EXPECT_TRUE(wxString(std::setlocale(LC_ALL, nullptr)).StartsWith("en_")) << c.lang;
             }
-            auto* frame = new PictaroFrame(nullptr, wxID_ANY, "Pictaro", wxDefaultPosition,
-                                           wxSize(510, 460));
+            auto* frame = NewMainWindow();
             wxMenuBar* bar = frame->GetMenuBar();
             ASSERT_EQ(bar->GetMenuCount(), c.titles.size());
             for (size_t i = 0; i < c.titles.size(); ++i) {

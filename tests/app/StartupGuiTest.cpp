@@ -5,8 +5,8 @@
 #include <wx/filefn.h>
 #include <wx/utils.h>
 
-#include "app/FormCodec.h"
-#include "app/SettingsStore.h"
+#include "base/FormCodec.h"
+#include "core/SettingsStore.h"
 #include "platform/SecretStore.h"
 #include "tests/support/ProcessRunner.h"
 #include "tests/support/TestFolders.h"

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "capture/HotKeyHook.h"
-#include "capture/HotKeyListener.h"
-#include "capture/ProgramEvents.h"
+#include "core/HotKeyListener.h"
+#include "core/ProgramEvents.h"
 #include "tests/support/GuiWait.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ProcessRunner.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "capture/ScreenCapture.h"
+#include "platform/ScreenCapture.h"
 #include "tests/support/GuiWait.h"
 
 namespace {

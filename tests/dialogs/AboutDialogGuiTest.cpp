@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "app/PictaroApp.h"
-#include "app/Translate.h"
+#include "base/Translate.h"
 #include "dialogs/AboutDialog.h"
 #include "tests/support/GuiWait.h"
 #include "tests/support/TestFolders.h"
@@ -20,7 +20,7 @@ TEST(AboutDialog, ShowsVersionAndSystemAndOpensTheSupportPage) {
     const std::string path = bin.Path() + ":" + std::getenv("PATH");
     ScopedEnv pathVariable("PATH", path.c_str());
 
-    auto* dialog = new AboutDialog(nullptr, wxID_ANY, _("关于"), wxDefaultPosition,
+    auto* dialog = new AboutDialog(wxGetApp().Config(), nullptr, wxID_ANY, _("关于"), wxDefaultPosition,
                                    wxSize(510, 460), wxDEFAULT_DIALOG_STYLE);
     dialog->Show();
     const auto label = [&](const char* name) {

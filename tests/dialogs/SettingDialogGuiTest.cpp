@@ -9,7 +9,7 @@
 #include <filesystem>
 
 #include "app/PictaroApp.h"
-#include "app/Translate.h"
+#include "base/Translate.h"
 #include "capture/HotKeyHook.h"
 #include "dialogs/SettingDialog.h"
 #include "tests/support/GuiWait.h"
@@ -45,7 +45,7 @@ protected:
     const int savedExport = config.exportWhenCrop;
 
     void Open() {
-        dialog = new SettingDialog(nullptr, wxID_ANY, _("设置"), wxDefaultPosition,
+        dialog = new SettingDialog(config, nullptr, wxID_ANY, _("设置"), wxDefaultPosition,
                                    wxSize(510, 460), wxDEFAULT_DIALOG_STYLE);
         dialog->Show();
     }

@@ -8,7 +8,7 @@
 #include "app/PictaroApp.h"
 #include "capture/BorderDialog.h"
 #include "frame/PictaroFrame.h"
-#include "frame/PicturePanel.h"
+#include "widgets/PicturePanel.h"
 #include "tests/support/FrameDriver.h"
 #include "tests/support/GuiWait.h"
 #include "tests/support/ProcessRunner.h"

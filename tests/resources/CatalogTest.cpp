@@ -8,7 +8,7 @@
 #include <wx/intl.h>
 #include <wx/translation.h>
 
-#include "app/EmbeddedTranslationsLoader.h"
+#include "core/EmbeddedTranslationsLoader.h"
 #include "tests/support/TestFolders.h"
 
 namespace {

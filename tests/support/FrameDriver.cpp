@@ -5,9 +5,15 @@
 #include <wx/menu.h>
 #include <wx/statusbr.h>
 
-#include "capture/ScreenCapture.h"
+#include "platform/ScreenCapture.h"
+#include "app/PictaroApp.h"
 #include "frame/PictaroFrame.h"
 #include "tests/support/GuiWait.h"
+
+PictaroFrame* NewMainWindow() {
+    return new PictaroFrame(wxGetApp().Config(), {}, nullptr, wxID_ANY, "Pictaro", wxDefaultPosition,
+                            wxSize(510, 460));
+}
 
 wxImage PatternImage(int width, int height) {
     wxImage image(width, height);
@@ -37,7 +43,7 @@ PictureWindow::PictureWindow(const wxImage& picture, const wxPoint& position)
 }
 
 FrameDriver::FrameDriver()
-    : m_frame(new PictaroFrame(nullptr, wxID_ANY, "Pictaro", wxDefaultPosition, wxSize(510, 460))) {
+    : m_frame(NewMainWindow()) {
     m_frame->Show();
     WaitFor([this] { return m_frame->IsShownOnScreen(); });
     PumpEvents(100);

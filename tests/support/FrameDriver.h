@@ -23,6 +23,9 @@ private:
     wxBitmap m_picture;
 };
 
+// The main window as the application makes it, on the test run's settings.
+PictaroFrame* NewMainWindow();
+
 // Drives the main window the way its controls do.
 class FrameDriver {
 public:

@@ -1,0 +1,56 @@
+#include "core/MultiSizeExport.h"
+
+#include "core/PictaroConfig.h"
+#include "base/Translate.h"
+#include "core/ExportFile.h"
+#include "base/NearestScale.h"
+
+namespace {
+
+constexpr int kIconSide = 32;
+
+// The written file is the source of every size, so they all carry what the file holds (a mask
+// colour, for one, arrives as alpha). When it could not be written, the picture stands in.
+wxImage FullSizeSource(wxImage& picture, bool originWritten, const wxString& originPath) {
+    if (!originWritten) return picture;
+    picture.Destroy();  // lets the reload reuse its memory
+    wxImage reloaded;
+    reloaded.LoadFile(originPath, wxBITMAP_TYPE_PNG);
+    return reloaded;
+}
+
+bool WriteSize(const wxImage& full, int side, const wxString& folder) {
+    wxImage scaled = ScaleNearest(full, side, side);
+    bool written = WriteExportPng(scaled, wxString::Format("%s/Size%d.png", folder, side));
+    if (side == kIconSide) {
+        written &= WriteExportIcon(scaled, wxString::Format("%s/favicon%d.ico", folder, side));
+    }
+    return written;
+}
+
+}  // namespace
+
+const std::vector<int>& IconSetSides() {
+    static const std::vector<int> sides = {512, 256, 128, 64, 32, 16, 36, 48, 72, 96};
+    return sides;
+}
+
+bool WriteIconSet(wxImage picture, const wxString& folder) {
+    const wxString originPath = folder + "/origin.png";
+    bool allWritten = WriteExportPng(picture, originPath, ExportPng::ReadBack);
+    const wxImage full = FullSizeSource(picture, allWritten, originPath);
+    if (!full.IsOk()) return false;
+    for (int side : IconSetSides()) allWritten &= WriteSize(full, side, folder);
+    return allWritten;
+}
+
+wxString ExportMultipleSizes(const wxBitmap& workingImage, const PictaroConfig& config) {
+    if (!workingImage.IsOk()) return _("错误: 图片异常请先截图");
+    if (workingImage.GetWidth() != workingImage.GetHeight()) {
+        return _("错误: 多重导出只适用正方图形, 请用正方模式截图");
+    }
+    if (!config.EnsureFolder("PictaroExport/MultiForms", true)) return _("错误: 创建路径失败");
+    const wxString folder = config.programFolder + "/PictaroExport/MultiForms";
+    if (!WriteIconSet(workingImage.ConvertToImage(), folder)) return _("错误: 保存图片失败");
+    return _("多重已导出, 从导出位置查看");
+}

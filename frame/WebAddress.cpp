@@ -1,8 +1,0 @@
-#include "frame/WebAddress.h"
-
-#include <wx/utils.h>
-
-bool OpenWebAddress(const wxString& address) {
-    const wxString url = address.Contains("://") ? address : "https://" + address;
-    return wxLaunchDefaultBrowser(url);
-}

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include <wx/filefn.h>
+
+#include "base/FormCodec.h"
+#include "core/PictaroConfig.h"
+#include "tests/support/TestFolders.h"
+
+namespace {
+
+// Each test gets an account of its own: a fresh configuration folder and store.
+class PictaroConfigTest : public testing::Test {
+protected:
+    ScopedTempDir home;
+    ScopedEnv configHome{"XDG_CONFIG_HOME", (home.Path() + "/config").c_str()};
+
+    wxString StorePath() const { return home.Path() + "/config/Pictaro.conf"; }
+
+    std::set<wxString> StoredKeys() const {
+        std::set<wxString> keys;
+        SettingsStore(StorePath()).Read([&](const wxFileConfig& c) {
+            wxString key;
+            long cookie = 0;
+            for (bool more = c.GetFirstEntry(key, cookie); more; more = c.GetNextEntry(key, cookie)) {
+                keys.insert(key);
+            }
+        });
+        return keys;
+    }
+};
+
+}  // namespace
+
+TEST_F(PictaroConfigTest, FirstStartWritesExactlyTheDefaults) {
+    PictaroConfig config;
+    ASSERT_TRUE(config.Start());
+    const std::set<wxString> expected = {"cropMode", "settingDefaultEditor", "hostName",
+                                         "osDescription", "name", "randomName", "email",
+                                         "bonusPoint"};
+    EXPECT_EQ(StoredKeys(), expected);
+    SettingsStore store(StorePath());
+    EXPECT_EQ(store.ReadLong("cropMode", -1), 0);
+    EXPECT_EQ(store.ReadText("settingDefaultEditor"), "MSPaint");
+    EXPECT_EQ(store.ReadLong("bonusPoint", -1), 100);
+    EXPECT_TRUE(store.ReadText("randomName").StartsWith("User_2"));
+    EXPECT_EQ(config.useClipboard, 1);
+    EXPECT_EQ(config.useHotKey, 0);
+    EXPECT_TRUE(wxDirExists(home.Path() + "/config/Pictaro/Download"));
+    EXPECT_EQ(config.downloadedProgramFile, home.Path() + "/config/Pictaro/Download/Pictaro.exe");
+    EXPECT_TRUE(config.ocrFolder.EndsWith("/PictaroExport/OCR"));
+}
+
+TEST_F(PictaroConfigTest, SecondStartKeepsTheFirstStartsIdentity) {
+    SettingsStore store(StorePath());
+    wxString firstName;  // the first start makes the folder the store lives in
+    {
+        PictaroConfig first;
+        ASSERT_TRUE(first.Start());
+        firstName = first.randomName;
+    }
+    store.Write("hostName", wxString("first-host"));
+    store.Write("cropMode", 2L);
+    store.Write("cropRectWidth", 300L);
+    PictaroConfig second;
+    ASSERT_TRUE(second.Start());
+    EXPECT_EQ(second.randomName, firstName);
+    EXPECT_EQ(second.hostName, "first-host");
+    EXPECT_EQ(second.cropMode, 2);
+    EXPECT_EQ(second.cropRect.width, 300);
+}
+
+TEST_F(PictaroConfigTest, SavesTheCropRectangle) {
+    PictaroConfig config;
+    ASSERT_TRUE(config.Start());
+    config.cropRect = {10, 20, 300, 200};
+    config.SaveCropRect();
+    SettingsStore store(StorePath());
+    EXPECT_EQ(store.ReadLong("cropRectX", -1), 10);
+    EXPECT_EQ(store.ReadLong("cropRectY", -1), 20);
+    EXPECT_EQ(store.ReadLong("cropRectWidth", -1), 300);
+    EXPECT_EQ(store.ReadLong("cropRectHeight", -1), 200);
+}
+
+TEST_F(PictaroConfigTest, MovesAnOldPasswordIntoTheSecretStore) {
+    if (!SecretStore().IsOk(nullptr)) GTEST_SKIP() << "needs a Secret Service session";
+    wxMkdir(home.Path() + "/config");
+    SettingsStore(StorePath()).Write("ah01", ScrambleText("s3cret pass"));
+    {
+        PictaroConfig config;
+        ASSERT_TRUE(config.Start());
+        config.LoadPassword();
+        EXPECT_EQ(config.password, "s3cret pass");
+    }
+    EXPECT_EQ(StoredKeys().count("ah01"), 0u);
+    EXPECT_EQ(ReadWholeFile(StorePath().ToStdString()).find("s3cret"), std::string::npos);
+
+    PictaroConfig again;
+    ASSERT_TRUE(again.Start());
+    again.LoadPassword();
+    EXPECT_EQ(again.password, "s3cret pass");
+    wxString loaded;
+    EXPECT_TRUE(again.LoadSecret("ah01", loaded));
+    EXPECT_FALSE(again.LoadSecret("no-such-slot", loaded));
+    SecretStore().Delete(again.secretStoreName + "/ah01");
+}
+
+TEST_F(PictaroConfigTest, FailsWhenTheConfigurationFolderCannotBeMade) {
+    WriteWholeFile(home.Path() + "/config", "a file where the folder should be");
+    PictaroConfig config;
+    EXPECT_FALSE(config.Start());
+}
