@@ -15,6 +15,8 @@
 #include "core/LanguageSetup.h"
 #include "frame/PictaroFrame.h"
 #include "platform/FontSetup.h"
+#include "platform/ProcessLauncher.h"
+#include "widgets/DialogPlacement.h"
 
 namespace {
 
@@ -53,8 +55,8 @@ bool PictaroApp::OnInit() {
     wxLogInfo("startTimeConsume:%f", static_cast<float>(SecondsSinceStart()));
     InstallTranslations(m_locale);
 
-    auto* frame = new PictaroFrame(m_config, [this] { ReleaseInstanceChecker(); }, nullptr,
-                                   wxID_ANY, "Pictaro", wxDefaultPosition, wxSize(510, 460));
+    auto* frame = new PictaroFrame(m_config, [this] { return StartNewCopy(); }, nullptr,
+                                   wxID_ANY, "Pictaro", wxDefaultPosition, kMainWindowSize);
     frame->Show();
     CallAfter([this] { m_config.LoadPassword(); });
     return true;
@@ -78,6 +80,14 @@ void PictaroApp::RegisterHandlers() {
     wxImage::AddHandler(new wxJPEGHandler);
     wxImage::AddHandler(new wxGIFHandler);
     wxImage::AddHandler(new wxICOHandler);
+}
+
+bool PictaroApp::StartNewCopy() {
+    ReleaseInstanceChecker();
+    if (LaunchDetached({std::string(m_config.GetPaths().programFile.fn_str())})) return true;
+    wxLogError("The program could not start a new copy of %s.", m_config.GetPaths().programFile);
+    IsAnotherInstanceRunning();  // takes the lock back
+    return false;
 }
 
 bool PictaroApp::UpdateItself() { return true; }

@@ -17,6 +17,9 @@ public:
 
     // Lets a newly started copy run, for a restart or a self-update.
     void ReleaseInstanceChecker() { m_checker.reset(); }
+    // Starts a new copy of the program in place of this one, which then only closes; false
+    // (this copy keeps its lock) when the new copy could not be started.
+    bool StartNewCopy();
 
     // The self-update's chance to replace the program before any window exists; false when a
     // newer copy was started and this one must end.

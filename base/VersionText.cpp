@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-const char kPictaroVersion[] = "1.2024.2.6";
+const char kPictaroVersion[] = PICTARO_VERSION;
 
 VersionNumbers ParseVersion(const wxString& text) {
     VersionNumbers parts{0, 0, 0, 0};

@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "core/PictaroConfig.h"
+#include "core/ProgramPaths.h"
 #include "core/MultiSizeExport.h"
 #include "core/PictureFile.h"
 #include "core/SingleExport.h"
@@ -130,10 +130,10 @@ bool Prepare(const char* scriptFolder) {
 }
 
 void IconSetPictaro(benchmark::State& state) {
-    PictaroConfig config;
-    config.programFolder = In("pictaro");
-    for (auto _ : state) benchmark::DoNotOptimize(ExportMultipleSizes(Work().icon, config));
-    state.counters["bytes"] = FolderBytes(config.programFolder + "/PictaroExport/MultiForms");
+    ProgramPaths paths;
+    paths.programFolder = In("pictaro");
+    for (auto _ : state) benchmark::DoNotOptimize(ExportMultipleSizes(Work().icon, paths));
+    state.counters["bytes"] = FolderBytes(paths.IconSetFolder());
 }
 
 // One process writing the same twelve files from the same picture (which it has to read).
@@ -158,10 +158,10 @@ void IconSetImageMagick(benchmark::State& state) {
 }
 
 void SinglePictaro(benchmark::State& state) {
-    PictaroConfig config;
-    config.programFolder = In("pictaro");
+    ProgramPaths paths;
+    paths.programFolder = In("pictaro");
     for (auto _ : state) {
-        benchmark::DoNotOptimize(ExportSingleImageStamped(Work().screen, config, "bench"));
+        benchmark::DoNotOptimize(ExportSingleImageStamped(Work().screen, paths, "bench"));
     }
     state.counters["bytes"] =
         wxFileName::GetSize(In("pictaro/PictaroExport/Image_bench.png")).GetValue();

@@ -7,6 +7,7 @@
 #include <wx/utils.h>
 
 #include "core/ProgramEvents.h"
+#include "widgets/KeyEvents.h"
 
 namespace {
 
@@ -67,10 +68,7 @@ void BorderDialog::OnPaint(wxPaintEvent&) {
 void BorderDialog::OnMouse(wxMouseEvent& event) {
     if (event.LeftDClick()) {
         // Closes through the key handler, exactly as Enter does.
-        wxKeyEvent enter(wxEVT_KEY_DOWN);
-        enter.m_keyCode = WXK_RETURN;
-        enter.SetEventObject(this);
-        wxQueueEvent(this, enter.Clone());
+        QueueKeyDown(this, WXK_RETURN);
         return;
     }
     if (event.LeftDown()) {

@@ -8,7 +8,9 @@
 
 #include "base/Translate.h"
 #include "platform/ScreenCapture.h"
+#include "base/SelectionTexts.h"
 #include "widgets/DisplayFont.h"
+#include "widgets/KeyEvents.h"
 
 ScreenshotDialog::ScreenshotDialog(wxWindow* parent, const wxString& title)
     : wxDialog(parent, wxID_ANY, title, wxDefaultPosition, wxSize(403, 305),
@@ -84,22 +86,14 @@ void ScreenshotDialog::OnMouse(wxMouseEvent& event) {
         if (event.ControlDown()) {
             EndModal(wxID_APPLY);
         } else {
-            PostKey(WXK_RETURN);
+            QueueKeyDown(this, WXK_RETURN);
         }
     } else if (event.RightUp()) {
-        PostKey(WXK_ESCAPE);
+        QueueKeyDown(this, WXK_ESCAPE);
     } else if (event.Dragging()) {
         m_dragged = true;
         DragTo(event.GetPosition());
     }
-}
-
-// Ends the run from the key handler, after this mouse handler has returned.
-void ScreenshotDialog::PostKey(int keyCode) {
-    wxKeyEvent key(wxEVT_KEY_DOWN);
-    key.m_keyCode = keyCode;
-    key.SetEventObject(this);
-    wxQueueEvent(this, key.Clone());
 }
 
 void ScreenshotDialog::DragTo(const wxPoint& current) {
@@ -114,8 +108,7 @@ void ScreenshotDialog::DragTo(const wxPoint& current) {
         wxMemoryDC screen(m_screen);
         buffer.Blit(0, 0, size.x, size.y, &screen, 0, 0);
     }
-    const wxString label = wxString::Format(_("坐标 (%d, %d) 长宽 (%d, %d)"), start.x, start.y,
-                                            m_chosen.width, m_chosen.height);
+    const wxString label = CoordinatesText(start.x, start.y, m_chosen.width, m_chosen.height);
     const wxSize text = buffer.GetTextExtent(label);
     buffer.SetBrush(*wxYELLOW_BRUSH);
     buffer.DrawRectangle(start.x, current.y + 3, text.x + 20, text.y + 5);

@@ -25,7 +25,6 @@ private:
     void FreezeScreen();
     void DrawHint();
     void DragTo(const wxPoint& current);
-    void PostKey(int keyCode);
 
     wxBitmap m_frozen;
     wxBitmap m_screen;

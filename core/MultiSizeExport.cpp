@@ -1,6 +1,6 @@
 #include "core/MultiSizeExport.h"
 
-#include "core/PictaroConfig.h"
+#include "core/ProgramPaths.h"
 #include "base/Translate.h"
 #include "core/ExportFile.h"
 #include "base/NearestScale.h"
@@ -44,13 +44,12 @@ bool WriteIconSet(wxImage picture, const wxString& folder) {
     return allWritten;
 }
 
-wxString ExportMultipleSizes(const wxBitmap& workingImage, const PictaroConfig& config) {
+wxString ExportMultipleSizes(const wxBitmap& workingImage, const ProgramPaths& paths) {
     if (!workingImage.IsOk()) return _("错误: 图片异常请先截图");
     if (workingImage.GetWidth() != workingImage.GetHeight()) {
         return _("错误: 多重导出只适用正方图形, 请用正方模式截图");
     }
-    if (!config.EnsureFolder("PictaroExport/MultiForms", true)) return _("错误: 创建路径失败");
-    const wxString folder = config.programFolder + "/PictaroExport/MultiForms";
-    if (!WriteIconSet(workingImage.ConvertToImage(), folder)) return _("错误: 保存图片失败");
+    if (!paths.MakeIconSetFolder()) return _("错误: 创建路径失败");
+    if (!WriteIconSet(workingImage.ConvertToImage(), paths.IconSetFolder())) return _("错误: 保存图片失败");
     return _("多重已导出, 从导出位置查看");
 }

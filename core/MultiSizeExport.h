@@ -6,10 +6,10 @@
 
 #include <vector>
 
-class PictaroConfig;
+struct ProgramPaths;
 
 // Writes the icon set into PictaroExport/MultiForms; the status text to show.
-wxString ExportMultipleSizes(const wxBitmap& workingImage, const PictaroConfig& config);
+wxString ExportMultipleSizes(const wxBitmap& workingImage, const ProgramPaths& paths);
 
 // The sides of the SizeN.png files in the order they are written; favicon32.ico follows Size32.
 const std::vector<int>& IconSetSides();

@@ -15,6 +15,11 @@ bool ExistsIn(const wxFileConfig& config, const wxString& key) {
     return config.HasEntry(key) || config.HasGroup(key);
 }
 
+bool WriteEntry(wxFileConfig& config, const wxString& key, const StoredValue& value) {
+    if (const long* number = std::get_if<long>(&value)) return config.Write(key, *number);
+    return config.Write(key, std::get<wxString>(value));
+}
+
 }  // namespace
 
 SettingsStore::SettingsStore(const wxString& filePath) : m_path(filePath) {}
@@ -32,8 +37,12 @@ std::unique_ptr<wxFileConfig> SettingsStore::Open() const {
 }
 
 void SettingsStore::Read(const std::function<void(const wxFileConfig&)>& reader) const {
-    std::lock_guard<std::mutex> lock(StoreMutex());
-    reader(*Open());
+    std::unique_ptr<wxFileConfig> config;
+    {
+        std::lock_guard<std::mutex> lock(StoreMutex());
+        config = Open();
+    }
+    reader(*config);
 }
 
 bool SettingsStore::Update(const std::function<bool(wxFileConfig&)>& change) {
@@ -44,20 +53,34 @@ bool SettingsStore::Update(const std::function<bool(wxFileConfig&)>& change) {
     return config->Flush();
 }
 
-bool SettingsStore::WriteIfAbsent(const wxString& key, long value) {
-    return Update([&](wxFileConfig& c) { return !ExistsIn(c, key) && c.Write(key, value); });
+bool SettingsStore::WriteIfAbsent(const wxString& key, const StoredValue& value) {
+    return Update([&](wxFileConfig& c) { return !ExistsIn(c, key) && WriteEntry(c, key, value); });
 }
 
-bool SettingsStore::WriteIfAbsent(const wxString& key, const wxString& value) {
-    return Update([&](wxFileConfig& c) { return !ExistsIn(c, key) && c.Write(key, value); });
+bool SettingsStore::WriteIfAbsent(const std::vector<StoreEntry>& entries) {
+    bool written = true;
+    bool anyMissing = false;
+    const bool saved = Update([&](wxFileConfig& c) {
+        for (const StoreEntry& entry : entries) {
+            if (ExistsIn(c, entry.key)) continue;
+            anyMissing = true;
+            written = WriteEntry(c, entry.key, entry.value) && written;
+        }
+        return anyMissing;
+    });
+    return !anyMissing || (saved && written);
 }
 
-bool SettingsStore::Write(const wxString& key, long value) {
-    return Update([&](wxFileConfig& c) { return c.Write(key, value); });
+bool SettingsStore::Write(const wxString& key, const StoredValue& value) {
+    return Update([&](wxFileConfig& c) { return WriteEntry(c, key, value); });
 }
 
-bool SettingsStore::Write(const wxString& key, const wxString& value) {
-    return Update([&](wxFileConfig& c) { return c.Write(key, value); });
+bool SettingsStore::Write(const std::vector<StoreEntry>& entries) {
+    return Update([&](wxFileConfig& c) {
+        bool all = true;
+        for (const StoreEntry& entry : entries) all = WriteEntry(c, entry.key, entry.value) && all;
+        return all;
+    });
 }
 
 bool SettingsStore::Delete(const wxString& key) {

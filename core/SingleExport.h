@@ -3,13 +3,13 @@
 #include <wx/bitmap.h>
 #include <wx/string.h>
 
-class PictaroConfig;
+struct ProgramPaths;
 
 // Writes the working image as PictaroExport/Image_<stamp>.png; the status text to show.
-wxString ExportSingleImage(const wxBitmap& workingImage, const PictaroConfig& config);
+wxString ExportSingleImage(const wxBitmap& workingImage, const ProgramPaths& paths);
 
 // The same with a given time stamp.
-wxString ExportSingleImageStamped(const wxBitmap& workingImage, const PictaroConfig& config,
+wxString ExportSingleImageStamped(const wxBitmap& workingImage, const ProgramPaths& paths,
                                   const wxString& stamp);
 
 // "Image_<stamp>.png".

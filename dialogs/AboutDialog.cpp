@@ -5,7 +5,7 @@
 #include <wx/stattext.h>
 #include <wx/utils.h>
 
-#include "core/PictaroConfig.h"
+#include "base/VersionText.h"
 #include "base/Translate.h"
 #include "widgets/LinkText.h"
 #include "base/SystemVersionCheck.h"
@@ -43,12 +43,12 @@ wxStaticText* BlueText(wxWindow* parent, const wxString& text, long style, const
 
 }  // namespace
 
-AboutDialog::AboutDialog(const PictaroConfig& config, wxWindow* parent, wxWindowID id,
+AboutDialog::AboutDialog(const wxString& supportPage, wxWindow* parent, wxWindowID id,
                          const wxString& title, const wxPoint& pos, const wxSize& size,
                          long style)
     : wxDialog(parent, id, title, pos, size, style) {
     auto* top = new wxBoxSizer(wxVERTICAL);
-    top->Add(BuildInformationBlock(config), Item().Proportion(1).Expand());
+    top->Add(BuildInformationBlock(), Item().Proportion(1).Expand());
     top->Add(new wxStaticLine(this), Item().Expand());
     auto* toolkitRow = new wxBoxSizer(wxHORIZONTAL);
     toolkitRow->Add(new wxStaticText(this, wxID_ANY, "Linked against WxWidget"),
@@ -65,18 +65,17 @@ AboutDialog::AboutDialog(const PictaroConfig& config, wxWindow* parent, wxWindow
     SetSizer(top);
     Layout();
     CentreOnScreen();
-    const wxString supportPage = config.supportPage;
     m_support->Bind(wxEVT_LEFT_UP,
                     [supportPage](wxMouseEvent&) { OpenWebAddress(supportPage); });
 }
 
-wxSizer* AboutDialog::BuildInformationBlock(const PictaroConfig& config) {
+wxSizer* AboutDialog::BuildInformationBlock() {
     auto* block = new wxBoxSizer(wxVERTICAL);
     wxStaticText* name = BlueText(this, "Pictaro", wxALIGN_CENTRE_HORIZONTAL, "product_name");
     name->SetFont(wxFont(wxFontInfo(kNamePointSize).Family(wxFONTFAMILY_DEFAULT)));
     block->Add(name, Item().Expand());
     block->Add(LabelledValue(_("版本:"),
-                             new wxStaticText(this, wxID_ANY, config.version, wxDefaultPosition,
+                             new wxStaticText(this, wxID_ANY, kPictaroVersion, wxDefaultPosition,
                                               wxDefaultSize, 0, "version_value")),
                Item().Proportion(1));
     block->Add(

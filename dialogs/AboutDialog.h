@@ -2,18 +2,18 @@
 
 #include <wx/dialog.h>
 
-class PictaroConfig;
 class wxSizer;
 class wxStaticText;
 
 // The program's name and version, the system it runs on, the toolkit and a support link.
 class AboutDialog : public wxDialog {
 public:
-    AboutDialog(const PictaroConfig& config, wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
+    // supportPage: the address the "Support Me" link opens.
+    AboutDialog(const wxString& supportPage, wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
                 const wxSize& size, long style);
 
 private:
-    wxSizer* BuildInformationBlock(const PictaroConfig& config);
+    wxSizer* BuildInformationBlock();
     wxSizer* BuildSupportBlock();
     wxSizer* LabelledValue(const wxString& label, wxStaticText* value);
 

@@ -9,7 +9,8 @@
 #include <wx/statline.h>
 #include <wx/stattext.h>
 
-#include "core/PictaroConfig.h"
+#include "core/ProgramPaths.h"
+#include "core/Settings.h"
 #include "base/Translate.h"
 #include "capture/HotKeyHook.h"
 #include "platform/DesktopShortcut.h"
@@ -29,10 +30,10 @@ void AddLine(wxWindow* parent, wxSizer* sizer) {
 
 }  // namespace
 
-SettingDialog::SettingDialog(PictaroConfig& config, wxWindow* parent, wxWindowID id,
-                             const wxString& title, const wxPoint& pos, const wxSize& size,
-                             long style)
-    : wxDialog(parent, id, title, pos, size, style), m_config(config) {
+SettingDialog::SettingDialog(Settings& settings, const ProgramPaths& paths, wxWindow* parent,
+                             wxWindowID id, const wxString& title, const wxPoint& pos,
+                             const wxSize& size, long style)
+    : wxDialog(parent, id, title, pos, size, style), m_settings(settings), m_paths(paths) {
     BuildLayout();
     BindEvents();
     ConstructInitialize();
@@ -78,41 +79,52 @@ wxCheckBox* SettingDialog::AddCheckBox(wxSizer* sizer, const wxString& label, co
 
 void SettingDialog::BindEvents() {
     m_useClipboard->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) {
-        OnToggle(m_useClipboard, "settingUseClipboard", &PictaroConfig::useClipboard);
+        OnToggle(m_useClipboard, m_settings.UseClipboard);
     });
-    m_useHotKey->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) {
-        OnToggle(m_useHotKey, "settingUseHotKey", &PictaroConfig::useHotKey);
-    });
+    m_useHotKey->Bind(wxEVT_CHECKBOX,
+                      [this](wxCommandEvent&) { OnToggle(m_useHotKey, m_settings.UseHotKey); });
     m_exportWhenCrop->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) {
-        OnToggle(m_exportWhenCrop, "settingExportWhenCrop", &PictaroConfig::exportWhenCrop);
+        OnToggle(m_exportWhenCrop, m_settings.ExportWhenCrop);
     });
     m_editors->Bind(wxEVT_COMBOBOX, &SettingDialog::OnEditorChoice, this);
     m_shortcut->Bind(wxEVT_BUTTON, &SettingDialog::OnCreateShortcut, this);
 }
 
 void SettingDialog::ConstructInitialize() {
-    const PictaroConfig& config = m_config;
+    const wxString editor = m_settings.DefaultEditor.Read();
     m_editors->Clear();
     m_editors->Append(kPaintChoice);
     m_editors->Append(kPaint3DChoice);
     bool found = false;
     for (unsigned int i = 0; i < m_editors->GetCount() && !found; ++i) {
-        found = m_editors->GetString(i).IsSameAs(config.defaultEditor, false);
+        found = m_editors->GetString(i).IsSameAs(editor, false);
         if (found) m_editors->SetSelection(i);
     }
     if (!found) wxLogInfo("Setting combobox editors exception");
-    m_useClipboard->SetValue(config.useClipboard != 0);
-    m_useHotKey->SetValue(config.useHotKey != 0);
-    m_exportWhenCrop->SetValue(config.exportWhenCrop != 0);
+    m_useClipboard->SetValue(m_settings.UseClipboard.Read());
+    m_useHotKey->SetValue(m_settings.UseHotKey.Read());
+    m_exportWhenCrop->SetValue(m_settings.ExportWhenCrop.Read());
 }
 
-void SettingDialog::OnToggle(wxCheckBox* box, const char* key, int PictaroConfig::*member) {
-    PictaroConfig& config = m_config;
-    const int value = box->GetValue() ? 1 : 0;
-    config.WriteSetting(key, static_cast<long>(value));
-    config.*member = value;
+namespace {
+
+// The choice holds for this run either way; a store that refuses it only means it will not
+// outlast the run.
+template <typename T>
+void Store(Setting<T>& setting, const T& value) {
+    if (!setting.Write(value)) {
+        wxLogWarning("The setting %s could not be stored; it holds until the program ends.",
+                     setting.Key());
+    }
+}
+
+}  // namespace
+
+void SettingDialog::OnToggle(wxCheckBox* box, BoolSetting& setting) {
+    const bool on = box->GetValue();
+    Store(setting, on);
     if (box != m_useHotKey) return;
-    if (value) {
+    if (on) {
         StartHotKeyHook();
     } else {
         StopHotKeyHook();
@@ -122,16 +134,13 @@ void SettingDialog::OnToggle(wxCheckBox* box, const char* key, int PictaroConfig
 void SettingDialog::OnEditorChoice(wxCommandEvent& event) {
     const int index = event.GetSelection();
     if (index != 0 && index != 1) return;
-    const wxString editor = index == 0 ? kPaintChoice : kPaint3DChoice;
-    PictaroConfig& config = m_config;
-    config.WriteSetting("settingDefaultEditor", editor);
-    config.defaultEditor = editor;
+    Store(m_settings.DefaultEditor, wxString(index == 0 ? kPaintChoice : kPaint3DChoice));
 }
 
 void SettingDialog::OnCreateShortcut(wxCommandEvent&) {
-    const PictaroConfig& config = m_config;
-    if (!CreateDesktopShortcut(config.programFile, LoadResourceImage("ICON_256"),
-                               config.configFolder + "/Pictaro.png")) {
+    if (!CreateDesktopShortcut(m_paths.programFile, LoadResourceImage("ICON_256"),
+                               m_paths.LauncherIconFile())) {
+        wxMessageBox(_("错误: 无法创建快捷方式"), _("提示"), wxOK | wxICON_ERROR | wxCENTRE, this);
         return;
     }
     wxMessageBox(_("已创建快捷方式"), _("提示"), wxOK | wxICON_INFORMATION | wxCENTRE, this);

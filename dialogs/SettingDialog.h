@@ -2,18 +2,21 @@
 
 #include <wx/dialog.h>
 
-class PictaroConfig;
+#include "core/Setting.h"
+
+class Settings;
 class wxButton;
 class wxCheckBox;
 class wxComboBox;
 class wxSizer;
+struct ProgramPaths;
 
 // The user settings. Every change is stored the moment it is made; there is nothing to confirm
 // and closing the dialog undoes nothing.
 class SettingDialog : public wxDialog {
 public:
-    SettingDialog(PictaroConfig& config, wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
-                  const wxSize& size, long style);
+    SettingDialog(Settings& settings, const ProgramPaths& paths, wxWindow* parent, wxWindowID id,
+                  const wxString& title, const wxPoint& pos, const wxSize& size, long style);
 
 private:
     void BuildLayout();
@@ -21,11 +24,12 @@ private:
     void BindEvents();
     void ConstructInitialize();
 
-    void OnToggle(wxCheckBox* box, const char* key, int PictaroConfig::*member);
+    void OnToggle(wxCheckBox* box, BoolSetting& setting);
     void OnEditorChoice(wxCommandEvent& event);
     void OnCreateShortcut(wxCommandEvent& event);
 
-    PictaroConfig& m_config;
+    Settings& m_settings;
+    const ProgramPaths& m_paths;
     wxCheckBox* m_useClipboard = nullptr;
     wxCheckBox* m_useHotKey = nullptr;
     wxCheckBox* m_exportWhenCrop = nullptr;

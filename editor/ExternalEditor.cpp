@@ -5,7 +5,6 @@
 #include <wx/utils.h>
 
 #include "widgets/PendingEvents.h"
-#include "core/PictaroConfig.h"
 #include "base/Translate.h"
 #include "platform/PaintPrograms.h"
 
@@ -29,13 +28,14 @@ FileTime ModificationTime(const wxString& path) {
 
 }  // namespace
 
-ExternalEditResult EditInExternalEditor(const wxBitmap& workingImage, const PictaroConfig& config,
+ExternalEditResult EditInExternalEditor(const wxBitmap& workingImage, const wxString& editorChoice,
+                                        const wxString& tempFile,
                                         const std::function<void(const wxString&)>& showStatus) {
     if (!workingImage.IsOk()) {
         showStatus(_("错误: 请先截图"));
         return {};
     }
-    const wxString path = config.configFolder + "/TmpToEdit.png";
+    const wxString& path = tempFile;
     if (!workingImage.SaveFile(path, wxBITMAP_TYPE_PNG)) {
         showStatus(_("错误: 临时图片异常"));
         return {};
@@ -46,7 +46,7 @@ ExternalEditResult EditInExternalEditor(const wxBitmap& workingImage, const Pict
     {
         // Our windows take no input until the user is done in the editor.
         wxWindowDisabler disabled;
-        run = RunPaintProgram(config.defaultEditor, path, ProcessEventsExceptInput);
+        run = RunPaintProgram(editorChoice, path, ProcessEventsExceptInput);
     }
     showStatus(wxString());
     if (run == PaintRun::NotStarted) {

@@ -5,14 +5,13 @@
 #include <wx/bitmap.h>
 #include <wx/string.h>
 
-class PictaroConfig;
-
 struct ExternalEditResult {
     bool changed = false;  // the editor saved a readable picture
     wxBitmap picture;      // the edited picture when changed
 };
 
-// Hands the working image to the configured paint program and waits until the user is done;
-// progress and errors go through showStatus.
-ExternalEditResult EditInExternalEditor(const wxBitmap& workingImage, const PictaroConfig& config,
+// Hands the working image to the chosen paint program through the file tempFile and waits until
+// the user is done; progress and errors go through showStatus.
+ExternalEditResult EditInExternalEditor(const wxBitmap& workingImage, const wxString& editorChoice,
+                                        const wxString& tempFile,
                                         const std::function<void(const wxString&)>& showStatus);

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 
+#include "base/SelectionTexts.h"
 #include "base/Translate.h"
 #include "widgets/LinkText.h"
 #include "widgets/StatusColour.h"
@@ -279,8 +280,7 @@ void ImageEditDialog::DragCrop(const wxPoint& pointer) {
     const CropDrag drag = SlideCrop(m_crop, ImageSize(), m_last, pointer);
     m_crop = drag.crop;
     m_last = drag.last;
-    ShowStatus(wxString::Format(_("坐标 (%d, %d) 长宽 (%d, %d)"), m_crop.x, m_crop.y, m_crop.width,
-                                m_crop.height));
+    ShowStatus(CoordinatesText(m_crop.x, m_crop.y, m_crop.width, m_crop.height));
     m_redrawTimer.StartOnce(kTimerMs);
 }
 

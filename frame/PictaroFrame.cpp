@@ -1,93 +1,76 @@
 #include "frame/PictaroFrame.h"
 
-#include <algorithm>
-#include <array>
-
-#include <wx/animate.h>
 #include <wx/button.h>
 #include <wx/clipbrd.h>
 #include <wx/filefn.h>
+#include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
-#include <wx/panel.h>
 #include <wx/sizer.h>
-#include <wx/statline.h>
 #include <wx/statusbr.h>
 #include <wx/utils.h>
 
-#include <X11/Xlib.h>
-
-#include "widgets/PendingEvents.h"
-#include "core/PictaroConfig.h"
+#include "base/BoxLadder.h"
+#include "base/SelectionTexts.h"
 #include "base/Translate.h"
 #include "capture/BorderDialog.h"
 #include "capture/HotKeyHook.h"
-#include "core/ProgramEvents.h"
-#include "platform/ScreenCapture.h"
+#include "capture/LiveCapture.h"
 #include "capture/ScreenshotDialog.h"
+#include "core/MultiSizeExport.h"
+#include "core/PictaroConfig.h"
+#include "core/ProgramEvents.h"
+#include "core/SingleExport.h"
 #include "dialogs/AboutDialog.h"
 #include "dialogs/SettingDialog.h"
-#include "base/BoxLadder.h"
-#include "base/FontScale.h"
-#include "widgets/DisplayFont.h"
-#include "widgets/PicturePanel.h"
-#include "widgets/StatusColour.h"
-#include "platform/WebAddress.h"
 #include "editor/ExternalEditor.h"
 #include "editor/ImageEditDialog.h"
-#include "core/MultiSizeExport.h"
-#include "widgets/PictaroDropTarget.h"
-#include "base/PictureCompare.h"
-#include "core/SingleExport.h"
+#include "frame/CommandPane.h"
+#include "frame/HelpPane.h"
 #include "platform/DesktopHandOff.h"
-#include "platform/ProcessLauncher.h"
-#include "resources/EmbeddedResources.h"
+#include "platform/ScreenCapture.h"
+#include "platform/WebAddress.h"
 #include "resources/ResourceImages.h"
+#include "widgets/DialogPlacement.h"
+#include "widgets/PictaroDropTarget.h"
+#include "widgets/PicturePanel.h"
+#include "widgets/StatusColour.h"
 
 namespace {
 
-constexpr int kPreviewSide = 256;
-constexpr int kButtonPadding = 8;
-constexpr double kSmallestButtonPoints = 6;
-constexpr int kSettleRounds = 10;
-const SelectionRect kDefaultBox{0, 0, 512, 512};
-
 // Dialogs of the main window open over it, at its position and size, and run modally.
-template <typename Dialog>
-void RunDialogOver(wxFrame* frame, PictaroConfig& config, const wxString& title) {
-    Dialog dialog(config, frame, wxID_ANY, title, wxDefaultPosition, wxSize(510, 460),
+template <typename Dialog, typename... Needs>
+void RunDialogOver(wxFrame* frame, const wxString& title, Needs&... needs) {
+    Dialog dialog(needs..., frame, wxID_ANY, title, wxDefaultPosition, kMainWindowSize,
                   wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX);
-    dialog.SetPosition(frame->GetPosition());
-    dialog.SetSize(frame->GetSize());
+    PlaceOver(&dialog, frame);
     dialog.ShowModal();
 }
 
 wxCommandEvent ButtonClick() { return wxCommandEvent(wxEVT_BUTTON, 0); }
 
-// The factor that makes every label fit its button with `font`: 1 when they all fit already.
-double LabelsFitFactor(const std::array<wxButton*, 6>& buttons, const wxFont& font) {
-    double factor = 1.0;
-    for (wxButton* button : buttons) {
-        int width = 0;
-        int height = 0;
-        button->GetTextExtent(button->GetLabel(), &width, &height, nullptr, nullptr, &font);
-        factor = std::min(factor, ShrinkFactorToFit(width, button->GetSize().x - kButtonPadding));
-    }
-    return factor;
-}
-
 }  // namespace
 
-PictaroFrame::PictaroFrame(PictaroConfig& config, std::function<void()> releaseInstanceLock,
+PictaroFrame::PictaroFrame(PictaroConfig& config, RestartProgram restartProgram,
                            wxWindow* parent, wxWindowID id, const wxString& title,
                            const wxPoint& pos, const wxSize& size)
     : wxFrame(parent, id, title, pos, size, wxCAPTION | wxCLOSE_BOX | wxTAB_TRAVERSAL, "frame"),
       m_config(config),
-      m_releaseInstanceLock(std::move(releaseInstanceLock)),
+      m_restartProgram(std::move(restartProgram)),
+      m_box(this),
       m_startupTimer(this),
       m_updateTimer(this),
       m_redrawTimer(this) {
-    BuildLayout();
+    m_commands = new CommandPane(this);
+    m_help = new HelpPane(this, [this] { OnAnimationClick(); });
+    // Two panes side by side with a fixed division. The toolkit's splitter without a sash gives
+    // the same picture, but on GTK it builds hidden widgets to measure the sash it never shows:
+    // about 5 % of the start-up and 0.4 MB.
+    auto* sizer = new wxBoxSizer(wxHORIZONTAL);
+    sizer->Add(m_commands, wxSizerFlags(0).Expand());
+    sizer->Add(m_help, wxSizerFlags(1).Expand());
+    SetSizer(sizer);
+    Layout();
     BuildMenus();
     CreateStatusBar(1, wxSTB_DEFAULT_STYLE, wxID_ANY, "status_line");
     Centre();
@@ -95,88 +78,16 @@ PictaroFrame::PictaroFrame(PictaroConfig& config, std::function<void()> releaseI
     m_userItem->Enable(false);
     m_undoItem->Enable(false);
     CompleteSetup();
-    FitLeftPaneToButtons();
+    m_commands->FitToButtonRow();
+    Layout();
 }
 
 PictaroFrame::~PictaroFrame() { StopHotKeyHook(); }
 
-void PictaroFrame::BuildLayout() {
-    m_leftPanel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                              wxTAB_TRAVERSAL, "panel");
-    const wxSize big(64, 64);
-    const wxSize small(32, 32);
-    m_selectButton = new wxButton(m_leftPanel, wxID_ANY, _("选框"), wxDefaultPosition, big,
-                                  wxBU_EXACTFIT, wxDefaultValidator, "select");
-    m_adjustButton = new wxButton(m_leftPanel, wxID_ANY, _("调框"), wxDefaultPosition, big,
-                                  wxBU_EXACTFIT, wxDefaultValidator, "adjust");
-    m_enlargeButton = new wxButton(m_leftPanel, wxID_ANY, "+", wxDefaultPosition, small,
-                                  wxBU_EXACTFIT, wxDefaultValidator, "enlarge");
-    m_shrinkButton = new wxButton(m_leftPanel, wxID_ANY, "-", wxDefaultPosition, small,
-                                  wxBU_EXACTFIT, wxDefaultValidator, "shrink");
-    m_cropButton = new wxButton(m_leftPanel, wxID_ANY, _("截取"), wxDefaultPosition, big,
-                                  wxBU_EXACTFIT, wxDefaultValidator, "crop");
-    m_exportButton = new wxButton(m_leftPanel, wxID_ANY, _("导出"), wxDefaultPosition, big,
-                                  wxBU_EXACTFIT, wxDefaultValidator, "export");
-    m_selectButton->SetToolTip(_("选择截图区域"));
-    m_adjustButton->SetToolTip(_("显示调整选框"));
-    m_enlargeButton->SetToolTip(_("放大选框"));
-    m_shrinkButton->SetToolTip(_("缩小选框"));
-    m_cropButton->SetToolTip(_("截取图片"));
-    m_exportButton->SetToolTip(_("导出图片"));
+PicturePanel* PictaroFrame::Preview() const { return m_commands->Preview(); }
 
-    auto* stepSizer = new wxBoxSizer(wxVERTICAL);
-    stepSizer->Add(m_enlargeButton, wxSizerFlags().Border(wxALL, 3));
-    stepSizer->Add(m_shrinkButton, wxSizerFlags().Border(wxALL, 3));
-    auto* buttonRow = new wxBoxSizer(wxHORIZONTAL);
-    buttonRow->Add(m_selectButton, wxSizerFlags().Border(wxALL, 5));
-    buttonRow->Add(m_adjustButton, wxSizerFlags().Border(wxALL, 5));
-    buttonRow->Add(stepSizer, wxSizerFlags(0).Expand());
-    buttonRow->Add(m_cropButton, wxSizerFlags().Border(wxALL, 5));
-    buttonRow->Add(m_exportButton, wxSizerFlags().Border(wxALL, 5));
-
-    m_preview = new PicturePanel(m_leftPanel, wxSize(kPreviewSide, kPreviewSide),
-                                 PicturePanel::Fit::ShrinkLongSide);
-    m_preview->SetName("preview");
-    auto* previewRow = new wxBoxSizer(wxVERTICAL);
-    previewRow->Add(m_preview, wxSizerFlags().Border(wxALL, 5));
-
-    auto* leftSizer = new wxBoxSizer(wxVERTICAL);
-    leftSizer->Add(buttonRow, wxSizerFlags(1).Expand());
-    leftSizer->Add(previewRow, wxSizerFlags(0).Expand());
-    m_leftPanel->SetSizer(leftSizer);
-
-    m_rightPanel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                               wxTAB_TRAVERSAL, "panel");
-    m_helpAnimation = new wxAnimationCtrl(m_rightPanel, wxID_ANY, wxNullAnimation,
-                                          wxDefaultPosition, wxSize(144, 81));
-    m_sidePicture = new PicturePanel(m_rightPanel, wxSize(-1, kPreviewSide),
-                                     PicturePanel::Fit::FillWidth);
-    auto* helpColumn = new wxBoxSizer(wxVERTICAL);
-    helpColumn->Add(m_helpAnimation, wxSizerFlags().Expand().Border(wxALL, 5));
-    helpColumn->AddStretchSpacer(1);
-    helpColumn->Add(m_sidePicture, wxSizerFlags().Expand().Border(wxALL, 5));
-    auto* rightSizer = new wxBoxSizer(wxHORIZONTAL);
-    rightSizer->Add(new wxStaticLine(m_rightPanel, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                     wxLI_VERTICAL),
-                    wxSizerFlags(0).Expand().Border(wxALL, 1));
-    rightSizer->Add(helpColumn, wxSizerFlags(1).Expand());
-    m_rightPanel->SetSizer(rightSizer);
-
-    // Two panes side by side with a fixed division. The toolkit's splitter without a sash gives
-    // the same picture, but on GTK it builds hidden widgets to measure the sash it never shows:
-    // about 5 % of the start-up and 0.4 MB.
-    auto* frameSizer = new wxBoxSizer(wxHORIZONTAL);
-    frameSizer->Add(m_leftPanel, wxSizerFlags(0).Expand());
-    frameSizer->Add(m_rightPanel, wxSizerFlags(1).Expand());
-    SetSizer(frameSizer);
-    Layout();
-}
-
-// The left pane ends 5 pixels after the export button, so it just fits the button row.
-void PictaroFrame::FitLeftPaneToButtons() {
-    m_leftPanel->SetMinSize(
-        wxSize(m_exportButton->GetPosition().x + m_exportButton->GetSize().x + 5, -1));
-    Layout();
+wxButton* PictaroFrame::Button(int command) const {
+    return m_commands->Button(static_cast<CommandPane::Command>(command));
 }
 
 void PictaroFrame::BuildMenus() {
@@ -228,15 +139,17 @@ void PictaroFrame::BindEvents() {
     Bind(wxEVT_MENU, &PictaroFrame::OnMenuHelp, this, wxID_HELP);
     Bind(wxEVT_MENU, &PictaroFrame::OnMenuAbout, this, wxID_ABOUT);
 
-    m_selectButton->Bind(wxEVT_BUTTON, &PictaroFrame::OnButtonSelect, this);
-    m_adjustButton->Bind(wxEVT_BUTTON, &PictaroFrame::OnButtonAdjust, this);
-    m_enlargeButton->Bind(wxEVT_BUTTON, &PictaroFrame::OnButtonEnlarge, this);
-    m_shrinkButton->Bind(wxEVT_BUTTON, &PictaroFrame::OnButtonShrink, this);
-    m_cropButton->Bind(wxEVT_BUTTON, &PictaroFrame::OnButtonCrop, this);
-    m_exportButton->Bind(wxEVT_BUTTON, &PictaroFrame::OnButtonExport, this);
-    m_preview->Bind(wxEVT_LEFT_UP, &PictaroFrame::OnPreviewMouse, this);
-    m_preview->Bind(wxEVT_LEFT_DCLICK, &PictaroFrame::OnPreviewMouse, this);
-    m_helpAnimation->Bind(wxEVT_LEFT_UP, &PictaroFrame::OnAnimationClick, this);
+    const auto onButton = [this](int command, void (PictaroFrame::*handler)(wxCommandEvent&)) {
+        Button(command)->Bind(wxEVT_BUTTON, handler, this);
+    };
+    onButton(CommandPane::kSelect, &PictaroFrame::OnButtonSelect);
+    onButton(CommandPane::kAdjust, &PictaroFrame::OnButtonAdjust);
+    onButton(CommandPane::kEnlarge, &PictaroFrame::OnButtonEnlarge);
+    onButton(CommandPane::kShrink, &PictaroFrame::OnButtonShrink);
+    onButton(CommandPane::kCrop, &PictaroFrame::OnButtonCrop);
+    onButton(CommandPane::kExport, &PictaroFrame::OnButtonExport);
+    Preview()->Bind(wxEVT_LEFT_UP, &PictaroFrame::OnPreviewMouse, this);
+    Preview()->Bind(wxEVT_LEFT_DCLICK, &PictaroFrame::OnPreviewMouse, this);
     // On the frame rather than one panel, so the keys work wherever the focus is.
     Bind(wxEVT_CHAR_HOOK, &PictaroFrame::OnCharHook, this);
 
@@ -249,39 +162,22 @@ void PictaroFrame::BindEvents() {
 }
 
 void PictaroFrame::CompleteSetup() {
-    ScaleButtonFonts();
-    m_preview->SetDropTarget(
+    m_commands->ScaleButtonFonts();
+    Preview()->SetDropTarget(
         new PictaroDropTarget(true, [this](const DroppedPicture& dropped) { OnDrop(dropped); }));
     m_normalStatusColour = GetStatusBar()->GetBackgroundColour();
-    const int mode = m_config.cropMode;
+    const long mode = m_config.GetSettings().CropMode.Read();
     m_squareItem->Check(mode == kCropSquare);
     m_horizontalItem->Check(mode == kCropHorizontal);
     m_verticalItem->Check(mode == kCropVertical);
-    if (m_config.useHotKey) StartHotKeyHook();
+    if (m_config.GetSettings().UseHotKey.Read()) StartHotKeyHook();
     SetBorderMode(false);
-    m_adjustButton->Disable();
-    m_cropButton->Disable();
-    m_exportButton->Disable();
+    Button(CommandPane::kAdjust)->Disable();
+    Button(CommandPane::kCrop)->Disable();
+    Button(CommandPane::kExport)->Disable();
     m_startupTimer.StartOnce(1);
     m_updateTimer.StartOnce(3000);
     SetIcons(LoadWindowIcons());
-}
-
-// Longer labels (English ones) would not fit the square buttons at the scaled size, so the
-// font shrinks until every label fits. Each size tried costs a glyph load of every letter, so
-// the size comes from one measurement, a little under it so that rounding rarely asks for
-// another step. Giving a font to a GTK button relayouts it, so that happens once.
-void PictaroFrame::ScaleButtonFonts() {
-    const std::array<wxButton*, 6> buttons = {m_selectButton, m_adjustButton,  m_cropButton,
-                                              m_exportButton, m_enlargeButton, m_shrinkButton};
-    wxFont font = ScaledForDisplay(m_selectButton->GetFont(), DisplayScaleOf(this));
-    double factor = LabelsFitFactor(buttons, font);
-    while (factor < 1.0 && font.GetFractionalPointSize() > kSmallestButtonPoints) {
-        const double smallest = kSmallestButtonPoints / font.GetFractionalPointSize();
-        font = font.Scaled(static_cast<float>(std::max(smallest, std::min(factor * 0.98, 0.95))));
-        factor = LabelsFitFactor(buttons, font);
-    }
-    for (wxButton* button : buttons) button->SetFont(font);
 }
 
 void PictaroFrame::ShowStatus(const wxString& text) {
@@ -290,71 +186,50 @@ void PictaroFrame::ShowStatus(const wxString& text) {
 }
 
 void PictaroFrame::ShowWorkingImage() {
-    if (!m_workingImage.IsOk()) {
+    const wxBitmap& image = m_document.Image();
+    if (!image.IsOk()) {
         ShowStatus(_("错误: 图片异常"));
         return;
     }
-    if (m_config.useClipboard && wxTheClipboard->Open()) {
-        wxTheClipboard->SetData(new wxBitmapDataObject(m_workingImage));
+    if (m_config.GetSettings().UseClipboard.Read() && wxTheClipboard->Open()) {
+        wxTheClipboard->SetData(new wxBitmapDataObject(image));
         wxTheClipboard->Close();
     }
-    m_preview->SetPicture(m_workingImage);
+    Preview()->SetPicture(image);
 }
 
 void PictaroFrame::AcceptNewPicture(const wxBitmap& picture) {
-    m_workingImage = picture;
+    m_document.Replace(picture);
     EnableImageButtons();
     ShowWorkingImage();
 }
 
 void PictaroFrame::ReplaceWorkingImage(const wxBitmap& picture) {
-    m_workingImage = picture;
+    m_document.Replace(picture);
     ShowWorkingImage();
 }
 
 void PictaroFrame::EnableImageButtons() {
-    m_adjustButton->Enable();
-    m_cropButton->Enable();
-    m_exportButton->Enable();
+    for (int command : {CommandPane::kAdjust, CommandPane::kCrop, CommandPane::kExport}) {
+        Button(command)->Enable();
+    }
 }
 
 void PictaroFrame::RequestRedraw() { m_redrawTimer.StartOnce(1); }
 
 void PictaroFrame::OnTimer(wxTimerEvent& event) {
     if (&event.GetTimer() == &m_startupTimer) {
-        OnStartupTimer();
+        // The timer comes due before the toolkit has sent the shown window to the X server;
+        // paint it now, so that the loading below does not keep the window from appearing.
+        Update();
+        m_help->LoadPictures(m_config.GetPaths().HelpAnimationFile());
     } else if (&event.GetTimer() == &m_updateTimer) {
-        m_helpAnimation->Play();
+        m_help->PlayAnimation();
     } else if (&event.GetTimer() == &m_redrawTimer) {
         // Only the preview: copying to the clipboard on every redraw would overwrite whatever
         // the user copied elsewhere since the last crop.
-        m_preview->SetPicture(m_workingImage);
+        Preview()->SetPicture(m_document.Image());
     }
-}
-
-void PictaroFrame::OnStartupTimer() {
-    // The timer comes due before the toolkit has sent the shown window to the X server; paint
-    // it now, so that the loading below does not keep the window from appearing.
-    Update();
-    LoadHelpAnimation();
-    DrawSidePicture();
-}
-
-void PictaroFrame::LoadHelpAnimation() {
-    const wxString path = m_config.HelpAnimationPath();
-    if (wxFileExists(path) && m_helpAnimation->LoadFile(path)) return;
-    const ResourceBytes gif = FindEmbeddedResource("IDR_HELPGIF");
-    if (!gif.data) return;
-    wxFile file;
-    if (file.Create(path, true) && file.Write(gif.data, gif.size) == gif.size) {
-        file.Close();
-        m_helpAnimation->LoadFile(path);
-    }
-}
-
-void PictaroFrame::DrawSidePicture() {
-    const wxImage side = LoadResourceImage("IDB_SideImage");
-    if (side.IsOk()) m_sidePicture->SetPicture(wxBitmap(side));
 }
 
 void PictaroFrame::OnShow(wxShowEvent& event) {
@@ -364,17 +239,18 @@ void PictaroFrame::OnShow(wxShowEvent& event) {
 
 void PictaroFrame::OnCharHook(wxKeyEvent& event) {
     const int key = event.GetKeyCode();
+    const bool globalKeys = m_config.GetSettings().UseHotKey.Read();
     if (key == 'V' && event.ControlDown()) {
         PasteFromClipboard();
     } else if (key == WXK_F1) {
-        if (!m_border) {
+        if (!m_box.HasBorder()) {
             wxCommandEvent click = ButtonClick();
             OnButtonSelect(click);
         }
     } else if (key == WXK_F2) {
-        if (!m_config.useHotKey) RunCrop();
+        if (!globalKeys) RunCrop();
     } else if (key == WXK_F3) {
-        if (!m_config.useHotKey) RunExport();
+        if (!globalKeys) RunExport();
     }
     event.Skip();
 }
@@ -385,7 +261,7 @@ void PictaroFrame::PasteFromClipboard() {
     const bool pasted = wxTheClipboard->IsSupported(wxDF_BITMAP) && wxTheClipboard->GetData(data);
     wxTheClipboard->Close();
     if (!pasted || !data.GetBitmap().IsOk()) return;
-    m_workingImage = data.GetBitmap();
+    m_document.Replace(data.GetBitmap());
     EnableImageButtons();
     RequestRedraw();
     ShowStatus(_("从剪切板复制成功"));
@@ -401,12 +277,13 @@ void PictaroFrame::OnProgramEvent(wxCommandEvent& event) {
     const wxEventType type = event.GetEventType();
     if (type == EVT_BORDER_MOVED) {
         // A border that has gone since the event was queued must not be read.
-        if (!m_border || event.GetEventObject() != m_border) return;
-        SelectBorderArea();
+        if (!m_box.HasBorder() || event.GetEventObject() != m_box.Border()) return;
+        m_box.FollowBorder();
+        ShowSelectionStatus();
     } else if (type == EVT_BORDER_CLOSED) {
-        m_border = nullptr;
+        m_box.ForgetBorder();
         SetBorderMode(false);
-        m_adjustButton->SetFocus();
+        Button(CommandPane::kAdjust)->SetFocus();
     } else if (type == EVT_GLOBAL_HOTKEY) {
         if (event.GetInt() == kHotKeyF2) RunCrop();
         if (event.GetInt() == kHotKeyF3) RunExport();
@@ -427,119 +304,119 @@ void PictaroFrame::OnPreviewMouse(wxMouseEvent& event) {
 }
 
 void PictaroFrame::OpenImageEditor() {
-    if (!m_workingImage.IsOk()) {
+    if (!m_document.HasImage()) {
         ShowStatus(_("错误: 请先截图"));
         return;
     }
-    SelectionRect box = m_selection;
+    SelectionRect box = m_box.Selection();
     if (box.IsEmpty()) {
         box = kDefaultBox;
-        ShowStatus(_("选框设为默认 512 x 512"));
+        ShowStatus(DefaultEditorBoxText());
     } else {
         ShowSelectionStatus();
     }
-    ImageEditDialog editor(m_config.imageEditHelp, this, wxID_ANY, _("查看"), wxDefaultPosition, wxSize(510, 460));
-    editor.SetPosition(GetPosition());
-    editor.SetSize(GetSize());
-    editor.SetImage(m_workingImage);
+    ImageEditDialog editor(m_config.GetAddresses().imageEditHelp, this, wxID_ANY, _("查看"),
+                           wxDefaultPosition, kMainWindowSize);
+    PlaceOver(&editor, this);
+    editor.SetImage(m_document.Image());
     editor.SetSelection(box);
     editor.ShowModal();
-    if (SamePicture(editor.GetImage(), m_workingImage)) return;
-    m_undoImage = m_workingImage;
-    m_workingImage = editor.GetImage();
+    if (!m_document.ApplyEdit(editor.GetImage())) return;
     m_undoItem->Enable();
     RequestRedraw();
 }
 
-void PictaroFrame::OnAnimationClick(wxMouseEvent& event) {
-    OpenWebAddress(m_config.docSiteCopy);
-    event.Skip();
-}
+void PictaroFrame::OnAnimationClick() { OpenWebAddress(m_config.GetAddresses().docSiteCopy); }
 
 void PictaroFrame::OnMenuUser(wxCommandEvent&) {}
 
 void PictaroFrame::OnMenuUndo(wxCommandEvent&) {
     m_undoItem->Enable(false);
-    m_workingImage = m_undoImage;
-    m_undoImage = wxBitmap();
+    m_document.Undo();
     RequestRedraw();
 }
 
 void PictaroFrame::OnMenuSettings(wxCommandEvent&) {
-    RunDialogOver<SettingDialog>(this, m_config, _("设置"));
+    RunDialogOver<SettingDialog>(this, _("设置"), m_config.GetSettings(), m_config.GetPaths());
 }
 
-void PictaroFrame::OnMenuAbout(wxCommandEvent&) { RunDialogOver<AboutDialog>(this, m_config, _("关于")); }
+void PictaroFrame::OnMenuAbout(wxCommandEvent&) {
+    RunDialogOver<AboutDialog>(this, _("关于"), m_config.GetAddresses().supportPage);
+}
 
-void PictaroFrame::OnMenuHelp(wxCommandEvent&) { OpenWebAddress(m_config.docSite); }
+void PictaroFrame::OnMenuHelp(wxCommandEvent&) {
+    OpenWebAddress(m_config.GetAddresses().docSite);
+}
 
 void PictaroFrame::OnMenuExportLocation(wxCommandEvent&) {
-    const wxString folder = m_config.programFolder + "/PictaroExport";
+    const wxString folder = m_config.GetPaths().ExportFolder();
     OpenFolder(wxDirExists(folder) ? folder : wxGetCwd());
 }
 
+// The store is emptied and left holding only the cleared box before the new copy starts; from
+// then on it belongs to the new copy, which writes its defaults, so this one writes no more.
 void PictaroFrame::OnMenuReset(wxCommandEvent&) {
     if (wxMessageBox(_("确定重置并重启程序?"), _("重置"), wxYES_NO, this) != wxYES) return;
-    PictaroConfig& config = m_config;
-    config.Store().DeleteAll();
-    if (m_releaseInstanceLock) m_releaseInstanceLock();
-    LaunchDetached({std::string(config.programFile.fn_str())});
-    m_selection = {};
-    config.cropRect = {};
+    Settings& settings = m_config.GetSettings();
+    m_box.Select({});
+    if (!settings.Store().DeleteAll() || !settings.CropRect.Write({})) {
+        ShowStatus(_("错误: 无法清除设置"));
+        return;
+    }
+    if (!m_restartProgram || !m_restartProgram()) {
+        ShowStatus(_("错误: 无法重启程序"));
+        return;
+    }
+    m_handedOver = true;
     Close(false);
 }
 
 void PictaroFrame::OnMenuEditImage(wxCommandEvent&) {
     const ExternalEditResult result = EditInExternalEditor(
-        m_workingImage, m_config, [this](const wxString& text) { ShowStatus(text); });
+        m_document.Image(), m_config.GetSettings().DefaultEditor.Read(),
+        m_config.GetPaths().EditorTempFile(), [this](const wxString& text) { ShowStatus(text); });
     if (result.changed) ReplaceWorkingImage(result.picture);
 }
 
 void PictaroFrame::OnMenuMultiExport(wxCommandEvent&) {
-    ShowStatus(ExportMultipleSizes(m_workingImage, m_config));
+    ShowStatus(ExportMultipleSizes(m_document.Image(), m_config.GetPaths()));
 }
 
 void PictaroFrame::OnButtonExport(wxCommandEvent&) { RunExport(); }
 
-void PictaroFrame::RunExport() { ShowStatus(ExportSingleImage(m_workingImage, m_config)); }
+void PictaroFrame::RunExport() {
+    ShowStatus(ExportSingleImage(m_document.Image(), m_config.GetPaths()));
+}
 
 void PictaroFrame::OnClose(wxCloseEvent&) {
-    if (m_border) {
-        m_border->Destroy();
-        m_border = nullptr;
+    m_box.DestroyBorder();
+    if (!m_handedOver) {
+        RectSetting& stored = m_config.GetSettings().CropRect;
+        const SelectionRect& selection = m_box.Selection();
+        if (!stored.Write(selection.IsEmpty() ? stored.Read() : selection)) {
+            wxLogWarning("The selection could not be saved.");
+        }
     }
-    PictaroConfig& config = m_config;
-    if (m_selection.width > 0 && m_selection.height > 0) config.cropRect = m_selection;
-    config.SaveCropRect();
     Destroy();
 }
 
 // Selection box and crop modes.
 
-void PictaroFrame::ShowSelectionStatus() {
-    ShowStatus(wxString::Format(_("坐标 (%d, %d) 长宽 (%d, %d)"), m_selection.x, m_selection.y,
-                                m_selection.width, m_selection.height));
-}
+void PictaroFrame::ShowSelectionStatus() { ShowStatus(CoordinatesText(m_box.Selection())); }
 
 void PictaroFrame::SetBorderMode(bool on) {
-    m_adjustButton->Enable(!on);
-    m_selectButton->Enable(!on);
+    Button(CommandPane::kAdjust)->Enable(!on);
+    Button(CommandPane::kSelect)->Enable(!on);
     m_editImageItem->Enable(!on);
-    m_enlargeButton->Enable(on);
-    m_shrinkButton->Enable(on);
-    m_exportButton->Enable(!(m_border && m_config.exportWhenCrop));
+    Button(CommandPane::kEnlarge)->Enable(on);
+    Button(CommandPane::kShrink)->Enable(on);
+    Button(CommandPane::kExport)
+        ->Enable(!(m_box.HasBorder() && m_config.GetSettings().ExportWhenCrop.Read()));
 }
 
 void PictaroFrame::OnButtonAdjust(wxCommandEvent&) {
-    if (m_selection.IsEmpty()) {
-        m_selection = kDefaultBox;
-        ShowStatus(_("选框为空, 设定默认 512 * 512"));
-    }
-    m_border = new BorderDialog(this, wxString());
-    m_border->SetSize(m_selection.width, m_selection.height);
-    m_border->Move(m_selection.x, m_selection.y);
-    m_border->Bind(wxEVT_CHAR_HOOK, &PictaroFrame::OnCharHook, this);
-    m_border->Show();
+    if (m_box.ShowBorder()) ShowStatus(DefaultBorderText());
+    m_box.Border()->Bind(wxEVT_CHAR_HOOK, &PictaroFrame::OnCharHook, this);
     SetBorderMode(true);
 }
 
@@ -548,28 +425,7 @@ void PictaroFrame::OnButtonEnlarge(wxCommandEvent&) { StepBox(true); }
 void PictaroFrame::OnButtonShrink(wxCommandEvent&) { StepBox(false); }
 
 void PictaroFrame::StepBox(bool enlarge) {
-    if (!m_border) return;
-    const wxSize size = m_border->GetSize();
-    const BoxSize current{size.x, size.y};
-    const std::optional<BoxSize> next = enlarge ? EnlargedBox(m_config.cropMode, current)
-                                                : ShrunkBox(m_config.cropMode, current);
-    if (!next) return;
-    if (!(*next == current)) ResizeBorder(next->width, next->height);
-    SelectBorderArea();
-}
-
-// The selection follows the border wherever it was moved or stepped to.
-void PictaroFrame::SelectBorderArea() {
-    const wxRect rect = m_border->GetRect();
-    m_selection = {rect.x, rect.y, rect.width, rect.height};
-    ShowSelectionStatus();
-}
-
-// Briefly opaque, so the outline is repainted cleanly around the new size.
-void PictaroFrame::ResizeBorder(int width, int height) {
-    m_border->SetTransparent(255);
-    m_border->SetTransparent(BorderDialog::kAlpha);
-    m_border->SetSize(width, height);
+    if (m_box.Step(enlarge, m_config.GetSettings().CropMode.Read())) ShowSelectionStatus();
 }
 
 void PictaroFrame::OnMenuCropMode(wxCommandEvent& event) {
@@ -577,15 +433,17 @@ void PictaroFrame::OnMenuCropMode(wxCommandEvent& event) {
     m_squareItem->Check(id == m_squareItem->GetId());
     m_horizontalItem->Check(id == m_horizontalItem->GetId());
     m_verticalItem->Check(id == m_verticalItem->GetId());
-    m_config.cropMode = id == m_squareItem->GetId()       ? kCropSquare
-                        : id == m_horizontalItem->GetId() ? kCropHorizontal
-                                                          : kCropVertical;
+    // For this run only: the stored mode is the one the program starts in.
+    m_config.GetSettings().CropMode.Set(id == m_squareItem->GetId()       ? kCropSquare
+                                        : id == m_horizontalItem->GetId() ? kCropHorizontal
+                                                                          : kCropVertical);
 }
 
 void PictaroFrame::OnMenuLoadBox(wxCommandEvent&) {
-    m_selection = m_config.cropRect;
+    m_box.Select(m_config.GetSettings().CropRect.Read());
     EnableImageButtons();
-    ShowStatus(wxString::Format(_("载入选框-长宽(%d, %d)"), m_selection.width, m_selection.height));
+    const SelectionRect& box = m_box.Selection();
+    ShowStatus(wxString::Format(_("载入选框-长宽(%d, %d)"), box.width, box.height));
     CaptureSelection();
 }
 
@@ -596,8 +454,8 @@ void PictaroFrame::OnButtonSelect(wxCommandEvent&) {
     overlay.Move(0, 0);
     overlay.SetFocus();
     if (overlay.ShowModal() != wxID_OK) return;
-    m_selection = overlay.ChosenArea();
-    if (m_selection.IsEmpty()) {
+    m_box.Select(overlay.ChosenArea());
+    if (m_box.Selection().IsEmpty()) {
         ShowStatus(_("错误: 区域为空"));
         return;
     }
@@ -612,64 +470,34 @@ void PictaroFrame::OnButtonCrop(wxCommandEvent&) { RunCrop(); }
 
 void PictaroFrame::RunCrop() {
     CaptureSelection();
-    if (m_config.exportWhenCrop) RunExport();
+    if (m_config.GetSettings().ExportWhenCrop.Read()) RunExport();
 }
 
 bool PictaroFrame::CaptureSelection(const wxBitmap& frozenScreen) {
-    if (m_selection.IsEmpty()) {
+    const SelectionRect& s = m_box.Selection();
+    if (s.IsEmpty()) {
         ShowStatus(_("错误: 区域为空"));
         return false;
     }
     const wxSize screen = GetScreenSize();
-    const SelectionRect& s = m_selection;
-    if (s.x < 0 || s.y < 0 || s.x + s.width > screen.x || s.y + s.height > screen.y) {
+    if (!s.LiesWithin(screen.x, screen.y)) {
         ShowStatus(_("错误: 区域超出屏幕范围"));
         return false;
     }
     const wxRect rect(s.x, s.y, s.width, s.height);
+    wxBitmap captured;
     if (frozenScreen.IsOk()) {
-        m_workingImage = wxRect(frozenScreen.GetSize()).Contains(rect)
-                             ? frozenScreen.GetSubBitmap(rect)
-                             : wxBitmap();
+        if (wxRect(frozenScreen.GetSize()).Contains(rect)) {
+            captured = frozenScreen.GetSubBitmap(rect);
+        }
     } else {
-        m_workingImage = CaptureLiveScreen(rect);
+        captured = CaptureWithoutBorder(rect, m_box.Border());
     }
-    if (!m_workingImage.IsOk()) {
+    if (!captured.IsOk()) {
         ShowStatus(_("错误: 图片异常"));
         return false;
     }
+    m_document.Replace(captured);
     ShowWorkingImage();
     return true;
-}
-
-wxBitmap PictaroFrame::CaptureLiveScreen(const wxRect& rect) {
-    const bool borderShown = m_border && m_border->IsShown();
-    if (!borderShown) return CaptureScreenRect(rect);
-    m_border->Hide();
-    RepaintOwnWindows(rect);
-    WaitForScreenToSettle();
-    const wxBitmap captured = CaptureScreenRect(rect);
-    m_border->Show();
-    return captured;
-}
-
-// Our own windows under the border (the main window itself, say) repaint the strip it
-// covered right now rather than whenever the toolkit gets to it.
-void PictaroFrame::RepaintOwnWindows(const wxRect& screenRect) {
-    for (wxWindow* window : wxTopLevelWindows) {
-        if (window == m_border || !window->IsShownOnScreen()) continue;
-        const wxRect client(window->ScreenToClient(screenRect.GetPosition()), screenRect.GetSize());
-        window->RefreshRect(client, false);
-        window->Update();
-    }
-}
-
-// Without a compositor, the windows under the border repaint the strip it covered on their
-// own time; the pixels are read only once they have had a moment to do so.
-void PictaroFrame::WaitForScreenToSettle() {
-    for (int round = 0; round < kSettleRounds; ++round) {
-        XSync(static_cast<Display*>(wxGetDisplay()), False);
-        ProcessEventsExceptInput();
-        wxMilliSleep(10);
-    }
 }

@@ -1,31 +1,33 @@
 #pragma once
 
-#include <wx/bitmap.h>
+#include <functional>
+
 #include <wx/colour.h>
 #include <wx/frame.h>
 #include <wx/timer.h>
 
-#include "base/SelectionRect.h"
-
-#include <functional>
+#include "core/WorkingDocument.h"
+#include "frame/SelectionBox.h"
 
 class BorderDialog;
-class wxAnimationCtrl;
-class wxButton;
-class wxMenuItem;
-class wxPanel;
+class CommandPane;
+class HelpPane;
 class PicturePanel;
 class PictaroConfig;
+class wxButton;
+class wxMenuItem;
 struct DroppedPicture;
 
-// The program's main window: command buttons, the preview of the working image, menus and the
-// status line. It owns the working image, the undo image and the selection rectangle.
+// The program's main window. It routes the buttons, menus, keys and program events to the
+// working image, the selection box, the capture and the dialogs.
 class PictaroFrame : public wxFrame {
 public:
-    // releaseInstanceLock lets a copy started by Reset run while this one is still closing.
-    PictaroFrame(PictaroConfig& config, std::function<void()> releaseInstanceLock,
-                 wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
-                 const wxSize& size);
+    // Lets a new copy of the program start (ours still holds the single-instance lock) and
+    // starts it; false when that copy could not be started.
+    using RestartProgram = std::function<bool()>;
+
+    PictaroFrame(PictaroConfig& config, RestartProgram restartProgram, wxWindow* parent,
+                 wxWindowID id, const wxString& title, const wxPoint& pos, const wxSize& size);
     ~PictaroFrame() override;
 
     // One line in the status line; texts containing the word for error turn it light red.
@@ -39,20 +41,18 @@ public:
     void ReplaceWorkingImage(const wxBitmap& picture);
     void RequestRedraw();
 
-    const wxBitmap& WorkingImage() const { return m_workingImage; }
-    const wxBitmap& UndoImage() const { return m_undoImage; }
-    const SelectionRect& Selection() const { return m_selection; }
-    void SetSelection(const SelectionRect& selection) { m_selection = selection; }
-    BorderDialog* Border() const { return m_border; }
-    PicturePanel* Preview() const { return m_preview; }
+    const wxBitmap& WorkingImage() const { return m_document.Image(); }
+    const wxBitmap& UndoImage() const { return m_document.UndoImage(); }
+    const SelectionRect& Selection() const { return m_box.Selection(); }
+    void SetSelection(const SelectionRect& selection) { m_box.Select(selection); }
+    BorderDialog* Border() const { return m_box.Border(); }
+    PicturePanel* Preview() const;
 
 private:
-    void BuildLayout();
     void BuildMenus();
     void BindEvents();
     void CompleteSetup();
-    void FitLeftPaneToButtons();
-    void ScaleButtonFonts();
+    wxButton* Button(int command) const;
 
     void OnClose(wxCloseEvent& event);
     void OnCharHook(wxKeyEvent& event);
@@ -64,7 +64,7 @@ private:
     void OnButtonCrop(wxCommandEvent& event);
     void OnButtonExport(wxCommandEvent& event);
     void OnPreviewMouse(wxMouseEvent& event);
-    void OnAnimationClick(wxMouseEvent& event);
+    void OnAnimationClick();
     void OnMenuUser(wxCommandEvent& event);
     void OnMenuLoadBox(wxCommandEvent& event);
     void OnMenuUndo(wxCommandEvent& event);
@@ -78,49 +78,27 @@ private:
     void OnMenuAbout(wxCommandEvent& event);
     void OnTimer(wxTimerEvent& event);
     void OnProgramEvent(wxCommandEvent& event);
-
-    void OnStartupTimer();
-    void LoadHelpAnimation();
-    void DrawSidePicture();
-    void PasteFromClipboard();
     void OnDrop(const DroppedPicture& dropped);
+
+    void PasteFromClipboard();
     void OpenImageEditor();
     void EnableImageButtons();
     void RunCrop();
     void RunExport();
-
-    // Selection box and crop modes.
     void SetBorderMode(bool on);
     void ShowSelectionStatus();
-    void ResizeBorder(int width, int height);
     void StepBox(bool enlarge);
-    void SelectBorderArea();
-
-    // Capture.
     // From the live screen, or from a frozen copy of it when one is given.
     bool CaptureSelection(const wxBitmap& frozenScreen = wxNullBitmap);
-    wxBitmap CaptureLiveScreen(const wxRect& rect);
-    void RepaintOwnWindows(const wxRect& screenRect);
-    void WaitForScreenToSettle();
 
     PictaroConfig& m_config;
-    std::function<void()> m_releaseInstanceLock;
-    wxPanel* m_leftPanel = nullptr;
-    wxButton* m_selectButton = nullptr;
-    wxButton* m_adjustButton = nullptr;
-    wxButton* m_enlargeButton = nullptr;
-    wxButton* m_shrinkButton = nullptr;
-    wxButton* m_cropButton = nullptr;
-    wxButton* m_exportButton = nullptr;
-    PicturePanel* m_preview = nullptr;
-    wxPanel* m_rightPanel = nullptr;
-    wxAnimationCtrl* m_helpAnimation = nullptr;
-    PicturePanel* m_sidePicture = nullptr;
-
-    wxBitmap m_workingImage;
-    wxBitmap m_undoImage;
-    SelectionRect m_selection;
-    BorderDialog* m_border = nullptr;
+    RestartProgram m_restartProgram;
+    CommandPane* m_commands = nullptr;
+    HelpPane* m_help = nullptr;
+    WorkingDocument m_document;
+    SelectionBox m_box;
+    // After a reset the store belongs to the new copy: closing writes nothing more.
+    bool m_handedOver = false;
 
     wxMenuItem* m_squareItem = nullptr;
     wxMenuItem* m_horizontalItem = nullptr;

@@ -17,7 +17,6 @@ bool EnsureFolderBelow(const wxString& base, const wxString& relative) {
     if (!wxDirExists(base) && !wxFileName::Mkdir(base, 0777, wxPATH_MKDIR_FULL)) return false;
 
     wxString path = relative;
-    path.Replace("\\", "/");
     if (path.EndsWith("/")) path.RemoveLast();
 
     wxString folder = base;

@@ -3,5 +3,5 @@
 #include <wx/string.h>
 
 // Makes sure base/relative exists, creating the base and every missing level. The relative
-// path may use "\" or "/" and end with one separator; an empty level ("a//b", "/a") fails.
+// path may end with one "/"; an empty level ("a//b", "/a") fails.
 bool EnsureFolderBelow(const wxString& base, const wxString& relative);

@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "core/PictaroConfig.h"
+#include "core/ProgramPaths.h"
 #include "base/Translate.h"
 #include "core/MultiSizeExport.h"
 #include "base/PictureCompare.h"
@@ -24,10 +24,10 @@ const std::set<wxString> kIconSet = {"origin.png",  "Size16.png",  "Size32.png",
 class MultiSizeExportTest : public testing::Test {
 protected:
     ScopedTempDir folder;
-    PictaroConfig config;
+    ProgramPaths paths;
 
-    void SetUp() override { config.programFolder = folder.Path(); }
-    wxString Output() const { return config.programFolder + "/PictaroExport/MultiForms"; }
+    void SetUp() override { paths.programFolder = folder.Path(); }
+    wxString Output() const { return paths.programFolder + "/PictaroExport/MultiForms"; }
     wxString PathOf(const wxString& name) const { return Output() + "/" + name; }
     wxImage Load(const wxString& name) const { return wxImage(PathOf(name)); }
 
@@ -85,7 +85,7 @@ std::uint32_t LittleEndian(const std::string& bytes, std::size_t at, int count) 
 
 TEST_F(MultiSizeExportTest, WritesTheTwelveFilesEachScaledNearestNeighbourFromOrigin) {
     const wxBitmap workingImage(TestPicture(600, 600, true));
-    EXPECT_EQ(ExportMultipleSizes(workingImage, config), _("多重已导出, 从导出位置查看"));
+    EXPECT_EQ(ExportMultipleSizes(workingImage, paths), _("多重已导出, 从导出位置查看"));
     EXPECT_EQ(Written(), kIconSet);
 
     const wxImage origin = Load("origin.png");
@@ -116,7 +116,7 @@ TEST_F(MultiSizeExportTest, WritesTheTwelveFilesEachScaledNearestNeighbourFromOr
 
 TEST_F(MultiSizeExportTest, TheIconHoldsTheSize32PictureAsOneBitmapEntry) {
     for (const bool alpha : {true, false}) {
-        ASSERT_EQ(ExportMultipleSizes(wxBitmap(TestPicture(64, 64, alpha)), config),
+        ASSERT_EQ(ExportMultipleSizes(wxBitmap(TestPicture(64, 64, alpha)), paths),
                   _("多重已导出, 从导出位置查看"));
         const ProcessResult identify =
             RunProcess({"identify", "-format", "%w %h\n", PathOf("favicon32.ico").ToStdString()});
@@ -140,7 +140,7 @@ TEST_F(MultiSizeExportTest, TheIconHoldsTheSize32PictureAsOneBitmapEntry) {
 TEST_F(MultiSizeExportTest, ASinglePixelIsRepeatedToEverySize) {
     wxImage dot(1, 1);
     dot.SetRGB(0, 0, 200, 100, 50);
-    ASSERT_EQ(ExportMultipleSizes(wxBitmap(dot), config), _("多重已导出, 从导出位置查看"));
+    ASSERT_EQ(ExportMultipleSizes(wxBitmap(dot), paths), _("多重已导出, 从导出位置查看"));
     for (int side : IconSetSides()) {
         const wxImage scaled = Load(wxString::Format("Size%d.png", side));
         ASSERT_EQ(scaled.GetSize(), wxSize(side, side));
@@ -150,31 +150,31 @@ TEST_F(MultiSizeExportTest, ASinglePixelIsRepeatedToEverySize) {
 }
 
 TEST_F(MultiSizeExportTest, ASecondRunReplacesTheSetAndLeavesOtherFiles) {
-    ASSERT_EQ(ExportMultipleSizes(wxBitmap(TestPicture(100, 100, false)), config),
+    ASSERT_EQ(ExportMultipleSizes(wxBitmap(TestPicture(100, 100, false)), paths),
               _("多重已导出, 从导出位置查看"));
     WriteWholeFile(PathOf("notes.txt").ToStdString(), "mine");
     const wxBitmap second(TestPicture(40, 40, true));
-    ASSERT_EQ(ExportMultipleSizes(second, config), _("多重已导出, 从导出位置查看"));
+    ASSERT_EQ(ExportMultipleSizes(second, paths), _("多重已导出, 从导出位置查看"));
     EXPECT_TRUE(SamePicture(Load("origin.png"), second.ConvertToImage()));
     EXPECT_TRUE(Load("Size512.png").HasAlpha());
     EXPECT_EQ(ReadWholeFile(PathOf("notes.txt").ToStdString()), "mine");
 }
 
 TEST_F(MultiSizeExportTest, RefusedPicturesWriteNothing) {
-    EXPECT_EQ(ExportMultipleSizes(wxBitmap(), config), _("错误: 图片异常请先截图"));
-    EXPECT_EQ(ExportMultipleSizes(wxBitmap(TestPicture(600, 599, false)), config),
+    EXPECT_EQ(ExportMultipleSizes(wxBitmap(), paths), _("错误: 图片异常请先截图"));
+    EXPECT_EQ(ExportMultipleSizes(wxBitmap(TestPicture(600, 599, false)), paths),
               _("错误: 多重导出只适用正方图形, 请用正方模式截图"));
-    EXPECT_FALSE(wxDirExists(config.programFolder + "/PictaroExport"));
+    EXPECT_FALSE(wxDirExists(paths.programFolder + "/PictaroExport"));
 
     // A folder whose place is taken by a file cannot be made.
     WriteWholeFile(folder.Path() + "/PictaroExport", "not a folder");
-    EXPECT_EQ(ExportMultipleSizes(wxBitmap(TestPicture(8, 8, false)), config),
+    EXPECT_EQ(ExportMultipleSizes(wxBitmap(TestPicture(8, 8, false)), paths),
               _("错误: 创建路径失败"));
 }
 
 TEST_F(MultiSizeExportTest, AFailedWriteIsReportedAfterEveryOtherFileIsWritten) {
     ASSERT_TRUE(wxFileName::Mkdir(PathOf("Size64.png"), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
-    EXPECT_EQ(ExportMultipleSizes(wxBitmap(TestPicture(50, 50, false)), config),
+    EXPECT_EQ(ExportMultipleSizes(wxBitmap(TestPicture(50, 50, false)), paths),
               _("错误: 保存图片失败"));
     EXPECT_EQ(Written().size(), kIconSet.size() - 1);
     EXPECT_EQ(Load("Size96.png").GetSize(), wxSize(96, 96));

@@ -45,11 +45,12 @@ TEST_F(PictaroConfigTest, FirstStartWritesExactlyTheDefaults) {
     EXPECT_EQ(store.ReadText("settingDefaultEditor"), "MSPaint");
     EXPECT_EQ(store.ReadLong("bonusPoint", -1), 100);
     EXPECT_TRUE(store.ReadText("randomName").StartsWith("User_2"));
-    EXPECT_EQ(config.useClipboard, 1);
-    EXPECT_EQ(config.useHotKey, 0);
+    EXPECT_TRUE(config.GetSettings().UseClipboard.Read());
+    EXPECT_FALSE(config.GetSettings().UseHotKey.Read());
     EXPECT_TRUE(wxDirExists(home.Path() + "/config/Pictaro/Download"));
-    EXPECT_EQ(config.downloadedProgramFile, home.Path() + "/config/Pictaro/Download/Pictaro.exe");
-    EXPECT_TRUE(config.ocrFolder.EndsWith("/PictaroExport/OCR"));
+    EXPECT_EQ(config.GetPaths().DownloadedProgramFile(),
+              home.Path() + "/config/Pictaro/Download/Pictaro");
+    EXPECT_TRUE(config.GetPaths().OcrFolder().EndsWith("/PictaroExport/OCR"));
 }
 
 TEST_F(PictaroConfigTest, SecondStartKeepsTheFirstStartsIdentity) {
@@ -58,24 +59,24 @@ TEST_F(PictaroConfigTest, SecondStartKeepsTheFirstStartsIdentity) {
     {
         PictaroConfig first;
         ASSERT_TRUE(first.Start());
-        firstName = first.randomName;
+        firstName = first.GetSettings().RandomName.Read();
     }
     store.Write("hostName", wxString("first-host"));
     store.Write("cropMode", 2L);
     store.Write("cropRectWidth", 300L);
     PictaroConfig second;
     ASSERT_TRUE(second.Start());
-    EXPECT_EQ(second.randomName, firstName);
-    EXPECT_EQ(second.hostName, "first-host");
-    EXPECT_EQ(second.cropMode, 2);
-    EXPECT_EQ(second.cropRect.width, 300);
+    const Settings& settings = second.GetSettings();
+    EXPECT_EQ(settings.RandomName.Read(), firstName);
+    EXPECT_EQ(settings.HostName.Read(), "first-host");
+    EXPECT_EQ(settings.CropMode.Read(), 2);
+    EXPECT_EQ(settings.CropRect.Read().width, 300);
 }
 
 TEST_F(PictaroConfigTest, SavesTheCropRectangle) {
     PictaroConfig config;
     ASSERT_TRUE(config.Start());
-    config.cropRect = {10, 20, 300, 200};
-    config.SaveCropRect();
+    ASSERT_TRUE(config.GetSettings().CropRect.Write({10, 20, 300, 200}));
     SettingsStore store(StorePath());
     EXPECT_EQ(store.ReadLong("cropRectX", -1), 10);
     EXPECT_EQ(store.ReadLong("cropRectY", -1), 20);
@@ -91,7 +92,7 @@ TEST_F(PictaroConfigTest, MovesAnOldPasswordIntoTheSecretStore) {
         PictaroConfig config;
         ASSERT_TRUE(config.Start());
         config.LoadPassword();
-        EXPECT_EQ(config.password, "s3cret pass");
+        EXPECT_EQ(config.Password(), "s3cret pass");
     }
     EXPECT_EQ(StoredKeys().count("ah01"), 0u);
     EXPECT_EQ(ReadWholeFile(StorePath().ToStdString()).find("s3cret"), std::string::npos);
@@ -99,11 +100,11 @@ TEST_F(PictaroConfigTest, MovesAnOldPasswordIntoTheSecretStore) {
     PictaroConfig again;
     ASSERT_TRUE(again.Start());
     again.LoadPassword();
-    EXPECT_EQ(again.password, "s3cret pass");
+    EXPECT_EQ(again.Password(), "s3cret pass");
     wxString loaded;
     EXPECT_TRUE(again.LoadSecret("ah01", loaded));
     EXPECT_FALSE(again.LoadSecret("no-such-slot", loaded));
-    SecretStore().Delete(again.secretStoreName + "/ah01");
+    SecretStore().Delete(again.SecretService("ah01"));
 }
 
 TEST_F(PictaroConfigTest, FailsWhenTheConfigurationFolderCannotBeMade) {

@@ -11,7 +11,7 @@ TEST(SettingsStore, WriteIfAbsentLeavesEntriesAndGroupsAlone) {
     EXPECT_TRUE(store.WriteIfAbsent("cropMode", 0L));
     EXPECT_FALSE(store.WriteIfAbsent("cropMode", 2L));
     EXPECT_EQ(store.ReadLong("cropMode", -1), 0);
-    store.Update([](wxFileConfig& c) { return c.Write("group/inner", 1L); });
+    store.Write("group/inner", 1L);
     EXPECT_FALSE(store.WriteIfAbsent("group", wxString("x")));
     EXPECT_EQ(store.ReadText("missing", "fallback"), "fallback");
 }

@@ -3,7 +3,7 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 
-#include "core/PictaroConfig.h"
+#include "core/ProgramPaths.h"
 #include "base/Translate.h"
 #include "base/PictureCompare.h"
 #include "core/SingleExport.h"
@@ -15,10 +15,10 @@ namespace {
 class SingleExportTest : public testing::Test {
 protected:
     ScopedTempDir folder;
-    PictaroConfig config;
+    ProgramPaths paths;
 
-    void SetUp() override { config.programFolder = folder.Path() + "/program"; }
-    wxString ExportFolder() const { return config.programFolder + "/PictaroExport"; }
+    void SetUp() override { paths.programFolder = folder.Path() + "/program"; }
+    wxString ExportFolder() const { return paths.programFolder + "/PictaroExport"; }
 };
 
 }  // namespace
@@ -38,7 +38,7 @@ TEST_F(SingleExportTest, WritesTheWorkingImageUnchangedAndReportsItsSizeAndName)
     };
     for (const Case& c : cases) {
         const wxBitmap workingImage(c.picture);
-        const wxString status = ExportSingleImageStamped(workingImage, config, c.stamp);
+        const wxString status = ExportSingleImageStamped(workingImage, paths, c.stamp);
         EXPECT_TRUE(status.EndsWith(wxString("(300, 200)-Image_") + c.stamp + ".png")) << status;
         EXPECT_EQ(status.Find(_("错误")), wxNOT_FOUND) << status;
 
@@ -51,7 +51,7 @@ TEST_F(SingleExportTest, WritesTheWorkingImageUnchangedAndReportsItsSizeAndName)
 }
 
 TEST_F(SingleExportTest, NamesTheFileWithTheCurrentTimeStamp) {
-    const wxString status = ExportSingleImage(wxBitmap(TestPicture(20, 10, false)), config);
+    const wxString status = ExportSingleImage(wxBitmap(TestPicture(20, 10, false)), paths);
     wxArrayString files;
     wxDir::GetAllFiles(ExportFolder(), &files);
     ASSERT_EQ(files.size(), 1u);
@@ -62,14 +62,14 @@ TEST_F(SingleExportTest, NamesTheFileWithTheCurrentTimeStamp) {
 
 TEST_F(SingleExportTest, FailuresEachHaveTheirMessage) {
     const wxBitmap picture(TestPicture(8, 8, false));
-    EXPECT_EQ(ExportSingleImageStamped(wxBitmap(), config, "1"), _("错误: 图片异常请先截图"));
+    EXPECT_EQ(ExportSingleImageStamped(wxBitmap(), paths, "1"), _("错误: 图片异常请先截图"));
 
     // A folder whose place is taken by a file cannot be made.
-    WriteWholeFile(config.programFolder.ToStdString(), "not a folder");
-    EXPECT_EQ(ExportSingleImageStamped(picture, config, "2"), _("错误: 创建路径失败"));
-    wxRemoveFile(config.programFolder);
+    WriteWholeFile(paths.programFolder.ToStdString(), "not a folder");
+    EXPECT_EQ(ExportSingleImageStamped(picture, paths, "2"), _("错误: 创建路径失败"));
+    wxRemoveFile(paths.programFolder);
 
     ASSERT_TRUE(
         wxFileName::Mkdir(ExportFolder() + "/Image_3.png", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
-    EXPECT_EQ(ExportSingleImageStamped(picture, config, "3"), _("错误: 保存图片失败"));
+    EXPECT_EQ(ExportSingleImageStamped(picture, paths, "3"), _("错误: 保存图片失败"));
 }

@@ -20,7 +20,7 @@ TEST(AboutDialog, ShowsVersionAndSystemAndOpensTheSupportPage) {
     const std::string path = bin.Path() + ":" + std::getenv("PATH");
     ScopedEnv pathVariable("PATH", path.c_str());
 
-    auto* dialog = new AboutDialog(wxGetApp().Config(), nullptr, wxID_ANY, _("关于"), wxDefaultPosition,
+    auto* dialog = new AboutDialog(wxGetApp().Config().GetAddresses().supportPage, nullptr, wxID_ANY, _("关于"), wxDefaultPosition,
                                    wxSize(510, 460), wxDEFAULT_DIALOG_STYLE);
     dialog->Show();
     const auto label = [&](const char* name) {
@@ -37,7 +37,7 @@ TEST(AboutDialog, ShowsVersionAndSystemAndOpensTheSupportPage) {
     EXPECT_TRUE(WaitFor([&] { return !ReadWholeFile(opened).empty(); }));
     PumpEvents(200);
     EXPECT_EQ(ReadWholeFile(opened),
-              "https://" + std::string(wxGetApp().Config().supportPage.utf8_str()) + "\n");
+              "https://" + std::string(wxGetApp().Config().GetAddresses().supportPage.utf8_str()) + "\n");
     dialog->Destroy();
     PumpEvents(20);
 }

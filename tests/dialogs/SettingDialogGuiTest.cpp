@@ -14,39 +14,25 @@
 #include "dialogs/SettingDialog.h"
 #include "tests/support/GuiWait.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/ModalAnswerer.h"
 #include "tests/support/TestFolders.h"
 
 namespace {
 
-// Answers every modal dialog at once and remembers its message.
-class ModalAnswerer : public wxModalDialogHook {
-public:
-    ModalAnswerer() { Register(); }
-    ~ModalAnswerer() override { Unregister(); }
-    std::vector<wxString> messages;
-
-protected:
-    int Enter(wxDialog* dialog) override {
-        auto* box = dynamic_cast<wxMessageDialogBase*>(dialog);
-        messages.push_back(box ? box->GetMessage() : wxString());
-        return wxID_OK;
-    }
-    void Exit(wxDialog*) override {}
-};
-
 class SettingsTest : public testing::Test {
 protected:
     PictaroConfig& config = wxGetApp().Config();
+    Settings& settings = config.GetSettings();
     SettingDialog* dialog = nullptr;
     // Other tests of this program share the settings; they get them back as they were.
-    const wxString savedEditor = config.defaultEditor;
-    const int savedClipboard = config.useClipboard;
-    const int savedHotKey = config.useHotKey;
-    const int savedExport = config.exportWhenCrop;
+    const wxString savedEditor = settings.DefaultEditor.Read();
+    const bool savedClipboard = settings.UseClipboard.Read();
+    const bool savedHotKey = settings.UseHotKey.Read();
+    const bool savedExport = settings.ExportWhenCrop.Read();
 
     void Open() {
-        dialog = new SettingDialog(config, nullptr, wxID_ANY, _("设置"), wxDefaultPosition,
-                                   wxSize(510, 460), wxDEFAULT_DIALOG_STYLE);
+        dialog = new SettingDialog(settings, config.GetPaths(), nullptr, wxID_ANY, _("设置"),
+                                   wxDefaultPosition, wxSize(510, 460), wxDEFAULT_DIALOG_STYLE);
         dialog->Show();
     }
 
@@ -54,14 +40,10 @@ protected:
         if (dialog) dialog->Destroy();
         PumpEvents(20);
         StopHotKeyHook();
-        config.defaultEditor = savedEditor;
-        config.useClipboard = savedClipboard;
-        config.useHotKey = savedHotKey;
-        config.exportWhenCrop = savedExport;
-        config.WriteSetting("settingDefaultEditor", savedEditor);
-        config.WriteSetting("settingUseClipboard", long(savedClipboard));
-        config.WriteSetting("settingUseHotKey", long(savedHotKey));
-        config.WriteSetting("settingExportWhenCrop", long(savedExport));
+        settings.DefaultEditor.Write(savedEditor);
+        settings.UseClipboard.Write(savedClipboard);
+        settings.UseHotKey.Write(savedHotKey);
+        settings.ExportWhenCrop.Write(savedExport);
     }
 
     template <typename T>
@@ -97,62 +79,63 @@ protected:
     }
 
     // The settings as the next start reads them.
-    void Restart(PictaroConfig& fresh) const {
-        fresh.Store() = SettingsStore(config.Store().FilePath());
-        fresh.LoadSettings();
-    }
+    struct Restarted {
+        explicit Restarted(const wxString& path) : store(path), settings(store) {
+            settings.LoadAll();
+        }
+        SettingsStore store;
+        Settings settings;
+    };
+    Restarted Restart() const { return Restarted(config.Store().FilePath()); }
 };
 
 }  // namespace
 
 TEST_F(SettingsTest, EditorChoiceMatchesIgnoringCaseAndStoresTheExactName) {
-    config.defaultEditor = "mspaint3d";
+    settings.DefaultEditor.Set("mspaint3d");
     Open();
     EXPECT_EQ(Child<wxComboBox>("default_editor")->GetSelection(), 1);
     ChooseEditor(0);
-    EXPECT_EQ(config.defaultEditor, "MSPaint");
+    EXPECT_EQ(settings.DefaultEditor.Read(), "MSPaint");
     ChooseEditor(1);
-    PictaroConfig fresh;
-    Restart(fresh);
-    EXPECT_EQ(fresh.defaultEditor, "MSPaint3D");
+    EXPECT_EQ(Restart().settings.DefaultEditor.Read(), "MSPaint3D");
 }
 
 TEST_F(SettingsTest, UnknownEditorShowsNoChoiceAndIsLoggedOnce) {
-    config.defaultEditor = "Paint";
+    settings.DefaultEditor.Set("Paint");
     LogCapture log;
     Open();
     EXPECT_EQ(Child<wxComboBox>("default_editor")->GetSelection(), wxNOT_FOUND);
     EXPECT_EQ(log.Messages(wxLOG_Info), std::vector<wxString>{"Setting combobox editors exception"});
-    EXPECT_EQ(config.defaultEditor, "Paint");
+    EXPECT_EQ(settings.DefaultEditor.Read(), "Paint");
 }
 
 TEST_F(SettingsTest, TogglesAreStoredAtOnceAndSurviveARestart) {
-    config.useClipboard = 1;
-    config.exportWhenCrop = 0;
+    settings.UseClipboard.Set(true);
+    settings.ExportWhenCrop.Set(false);
     Open();
     EXPECT_TRUE(Child<wxCheckBox>("use_clipboard")->GetValue());
     EXPECT_FALSE(Child<wxCheckBox>("export_when_crop")->GetValue());
     Toggle("use_clipboard", false);
     Toggle("export_when_crop", true);
-    EXPECT_EQ(config.useClipboard, 0);
-    EXPECT_EQ(config.exportWhenCrop, 1);
+    EXPECT_FALSE(settings.UseClipboard.Read());
+    EXPECT_TRUE(settings.ExportWhenCrop.Read());
     dialog->Destroy();  // closing undoes nothing
     dialog = nullptr;
 
-    PictaroConfig fresh;
-    Restart(fresh);
-    EXPECT_EQ(fresh.useClipboard, 0);
-    EXPECT_EQ(fresh.exportWhenCrop, 1);
+    const Restarted fresh = Restart();
+    EXPECT_FALSE(fresh.settings.UseClipboard.Read());
+    EXPECT_TRUE(fresh.settings.ExportWhenCrop.Read());
 }
 
 TEST_F(SettingsTest, HotKeyBoxStartsAndStopsTheListener) {
-    config.useHotKey = 0;
+    settings.UseHotKey.Set(false);
     Open();
     Toggle("use_hotkey", true);
     EXPECT_TRUE(IsHotKeyHookRunning());
     Toggle("use_hotkey", true);  // a second start while it runs starts nothing new
     EXPECT_TRUE(IsHotKeyHookRunning());
-    EXPECT_EQ(config.useHotKey, 1);
+    EXPECT_TRUE(settings.UseHotKey.Read());
     Toggle("use_hotkey", false);
     EXPECT_FALSE(IsHotKeyHookRunning());
     EXPECT_EQ(config.Store().ReadLong("settingUseHotKey", -1), 0);
@@ -169,9 +152,21 @@ TEST_F(SettingsTest, ShortcutIsCreatedAndReplacedOnTheDesktop) {
     Press("create_shortcut");
     EXPECT_EQ(answerer.messages, (std::vector<wxString>{_("已创建快捷方式"), _("已创建快捷方式")}));
     const std::string launcher = ReadWholeFile(desktop + "/Pictaro.desktop");
-    EXPECT_NE(launcher.find("Exec=\"" + std::string(config.programFile.utf8_str()) + "\"\n"),
+    EXPECT_NE(launcher.find("Exec=\"" + std::string(config.GetPaths().programFile.utf8_str()) + "\"\n"),
               std::string::npos)
         << launcher;
     EXPECT_TRUE(
-        std::filesystem::exists(std::string(config.configFolder.utf8_str()) + "/Pictaro.png"));
+        std::filesystem::exists(std::string(config.GetPaths().LauncherIconFile().utf8_str())));
+}
+
+TEST_F(SettingsTest, AShortcutThatCannotBeCreatedIsReported) {
+    ScopedTempDir home;
+    WriteWholeFile(home.Path() + "/blocked", "a file where the desktop folder should be");
+    WriteWholeFile(home.Path() + "/user-dirs.dirs",
+                   "XDG_DESKTOP_DIR=\"" + home.Path() + "/blocked/Desktop\"\n");
+    ScopedEnv configHome("XDG_CONFIG_HOME", home.Path().c_str());
+    ModalAnswerer answerer;
+    Open();
+    Press("create_shortcut");
+    EXPECT_EQ(answerer.messages, std::vector<wxString>{_("错误: 无法创建快捷方式")});
 }

@@ -32,10 +32,8 @@ class ExternalEditorTest : public testing::Test {
 protected:
     ScopedTempDir folder;
     std::vector<wxString> statuses;
-    PictaroConfig& config = wxGetApp().Config();
-    wxString savedEditor = config.defaultEditor;
-
-    void TearDown() override { config.defaultEditor = savedEditor; }
+    const ProgramPaths& paths = wxGetApp().Config().GetPaths();
+    wxString editor;
 
     std::string Program(const std::string& script) {
         const std::string path = folder.Path() + "/paint program";
@@ -45,7 +43,7 @@ protected:
     }
 
     ExternalEditResult Edit(const wxBitmap& picture) {
-        return EditInExternalEditor(picture, config,
+        return EditInExternalEditor(picture, editor, paths.EditorTempFile(),
                                     [this](const wxString& text) { statuses.push_back(text); });
     }
 };
@@ -69,7 +67,7 @@ void ShowStandInWindow(int milliseconds) {
 TEST_F(ExternalEditorTest, SavedPictureComesBackAndAnUnsavedOneChangesNothing) {
     const wxString edited = folder.Path() + "/edited.png";
     ASSERT_TRUE(Filled(7, 5, 200).SaveFile(edited, wxBITMAP_TYPE_PNG));
-    config.defaultEditor = kPaintChoice;
+    editor = kPaintChoice;
     const wxBitmap working(Filled(10, 10, 1));
 
     ScopedEnv saving("PICTARO_PAINT",
@@ -85,7 +83,7 @@ TEST_F(ExternalEditorTest, SavedPictureComesBackAndAnUnsavedOneChangesNothing) {
 }
 
 TEST_F(ExternalEditorTest, FaultsLeaveTheWorkingImageWithAMessage) {
-    config.defaultEditor = kPaintChoice;
+    editor = kPaintChoice;
     const wxBitmap working(Filled(10, 10, 1));
     {
         ScopedEnv broken("PICTARO_PAINT", Program("echo broken > \"$1\"").c_str());
@@ -102,7 +100,7 @@ TEST_F(ExternalEditorTest, FaultsLeaveTheWorkingImageWithAMessage) {
 }
 
 TEST_F(ExternalEditorTest, SecondChoiceWaitsForTheEditorWindowToClose) {
-    config.defaultEditor = kPaint3DChoice;
+    editor = kPaint3DChoice;
     // Like a program that hands the file to a copy already running, the command ends at once.
     ScopedEnv paint3d("PICTARO_PAINT3D", Program("exit 0").c_str());
     std::thread standIn(ShowStandInWindow, 1500);

@@ -30,7 +30,7 @@ protected:
 
     void Open(const wxImage& picture, const SelectionRect& box) {
         dialog =
-            new ImageEditDialog(wxGetApp().Config().imageEditHelp, nullptr, wxID_ANY, _("查看"), wxDefaultPosition, wxSize(510, 460));
+            new ImageEditDialog(wxGetApp().Config().GetAddresses().imageEditHelp, nullptr, wxID_ANY, _("查看"), wxDefaultPosition, wxSize(510, 460));
         dialog->SetImage(wxBitmap(picture));
         dialog->SetSelection(box);
         dialog->Show();

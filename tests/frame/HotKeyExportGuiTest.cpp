@@ -18,23 +18,25 @@ namespace {
 class HotKeyExportTest : public testing::Test {
 protected:
     ScopedTempDir programFolder;
-    wxString savedFolder;
+    ProgramPaths savedPaths;
     FrameDriver driver;
 
     void SetUp() override {
         PictaroConfig& config = wxGetApp().Config();
-        savedFolder = config.programFolder;
-        config.programFolder = programFolder.Path();
-        config.useClipboard = 0;
-        config.exportWhenCrop = 0;
+        savedPaths = config.GetPaths();
+        ProgramPaths paths = savedPaths;
+        paths.programFolder = programFolder.Path();
+        config.UsePaths(paths);
+        config.GetSettings().UseClipboard.Set(false);
+        config.GetSettings().ExportWhenCrop.Set(false);
         wxTheApp->SetTopWindow(&driver.Frame());
         driver.Frame().AcceptNewPicture(wxBitmap(PatternImage(32, 32)));
     }
 
     void TearDown() override {
         StopHotKeyHook();
-        wxGetApp().Config().useHotKey = 0;
-        wxGetApp().Config().programFolder = savedFolder;
+        wxGetApp().Config().GetSettings().UseHotKey.Set(false);
+        wxGetApp().Config().UsePaths(savedPaths);
         wxTheApp->SetTopWindow(nullptr);
     }
 
@@ -55,7 +57,7 @@ TEST_F(HotKeyExportTest, F3InAnotherProgramExportsOnceAndStillReachesIt) {
     ASSERT_NE(window, 0u);
     ASSERT_EQ(RunProcess({"xdotool", "windowfocus", "--sync", std::to_string(window)}).exitCode, 0);
 
-    wxGetApp().Config().useHotKey = 1;
+    wxGetApp().Config().GetSettings().UseHotKey.Set(true);
     StartHotKeyHook();
     ASSERT_TRUE(IsHotKeyHookRunning());
     ASSERT_EQ(RunProcess({"xdotool", "key", "F3"}).exitCode, 0);

@@ -19,11 +19,11 @@ namespace {
 class FrameTest : public testing::Test {
 protected:
     void SetUp() override {
-        PictaroConfig& config = wxGetApp().Config();
-        config.useClipboard = 0;
-        config.useHotKey = 0;
-        config.exportWhenCrop = 0;
-        config.cropMode = 0;
+        Settings& settings = wxGetApp().Config().GetSettings();
+        settings.UseClipboard.Set(false);
+        settings.UseHotKey.Set(false);
+        settings.ExportWhenCrop.Set(false);
+        settings.CropMode.Set(0);
     }
 
     // Reads what the clipboard offers as PNG, as another program would, while our side of
@@ -169,7 +169,7 @@ TEST_F(FrameTest, PastesAPngFromTheClipboardAndCopiesCrops) {
     EXPECT_EQ(driver.StatusText(), Text("从剪切板复制成功"));
     EXPECT_TRUE(driver.Button("export")->IsEnabled());
 
-    wxGetApp().Config().useClipboard = 1;
+    wxGetApp().Config().GetSettings().UseClipboard.Set(true);
     const wxImage target = PatternImage(64, 48);
     PictureWindow* window = new PictureWindow(target, wxPoint(1500, 700));
     const wxPoint at = window->GetScreenPosition();

@@ -13,8 +13,9 @@ TEST(FolderTree, CreatesEveryLevelAndAcceptsExistingOnes) {
     EXPECT_TRUE(EnsureFolderBelow(base, "PictaroExport/MultiForms"));
     EXPECT_TRUE(EnsureFolderBelow(base, "Trailing/"));
     EXPECT_TRUE(wxDirExists(base + "/Trailing"));
+    // A backslash is an ordinary character of a name here.
     EXPECT_TRUE(EnsureFolderBelow(base, "Back\\Slash"));
-    EXPECT_TRUE(wxDirExists(base + "/Back/Slash"));
+    EXPECT_TRUE(wxDirExists(base + "/Back\\Slash"));
 }
 
 TEST(FolderTree, RejectsEmptyLevels) {

@@ -1,0 +1,62 @@
+#include "core/Settings.h"
+
+#include <wx/utils.h>
+
+namespace {
+
+// The points an account starts with.
+constexpr long kStartingPoints = 100;
+
+void Append(std::vector<StoreEntry>& entries, std::vector<StoreEntry> more) {
+    entries.insert(entries.end(), more.begin(), more.end());
+}
+
+}  // namespace
+
+Settings::Settings(SettingsStore& store)
+    : CropMode(store, "cropMode", 0),
+      CropRect(store, "cropRect", SelectionRect{}),
+      DefaultEditor(store, "settingDefaultEditor", "MSPaint"),
+      UseClipboard(store, "settingUseClipboard", true),
+      UseHotKey(store, "settingUseHotKey", false),
+      ExportWhenCrop(store, "settingExportWhenCrop", false),
+      HostName(store, "hostName", wxString()),
+      OsDescription(store, "osDescription", wxString()),
+      Name(store, "name", wxString()),
+      RandomName(store, "randomName", wxString()),
+      Email(store, "email", wxString()),
+      BonusPoint(store, "bonusPoint", 0),
+      Registered(store, "registered", false),
+      m_store(store) {}
+
+bool Settings::WriteDefaults(const wxString& hostName, const wxString& randomName) {
+    std::vector<StoreEntry> defaults;
+    Append(defaults, CropMode.Entries(0));
+    Append(defaults, DefaultEditor.Entries("MSPaint"));
+    Append(defaults, HostName.Entries(hostName));
+    // Asking the toolkit runs "uname" in a shell: only worth it when the value is missing.
+    if (!m_store.Has(OsDescription.Key())) Append(defaults, OsDescription.Entries(wxGetOsDescription()));
+    Append(defaults, Name.Entries(wxString()));
+    Append(defaults, RandomName.Entries(randomName));
+    Append(defaults, Email.Entries(wxString()));
+    Append(defaults, BonusPoint.Entries(kStartingPoints));
+    return m_store.WriteIfAbsent(defaults);
+}
+
+void Settings::LoadAll() {
+    m_store.Read([this](const wxFileConfig& c) {
+        CropMode.Load(c);
+        CropRect.Load(c);
+        DefaultEditor.Load(c);
+        UseClipboard.Load(c);
+        UseHotKey.Load(c);
+        ExportWhenCrop.Load(c);
+        HostName.Load(c);
+        OsDescription.Load(c);
+        Name.Load(c);
+        RandomName.Load(c);
+        Email.Load(c);
+        BonusPoint.Load(c);
+        Registered.Load(c);
+    });
+}

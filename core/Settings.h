@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/Setting.h"
+
+// Every stored setting of the program, with its key and its value when the store has none.
+class Settings {
+public:
+    explicit Settings(SettingsStore& store);
+    Settings(const Settings&) = delete;
+    Settings& operator=(const Settings&) = delete;
+
+    // What a first start stores: the identity of this account and computer, and the choices
+    // that must exist. Kept values stay as they are.
+    bool WriteDefaults(const wxString& hostName, const wxString& randomName);
+    // Every value from the store, in one read.
+    void LoadAll();
+
+    SettingsStore& Store() { return m_store; }
+
+    // The crop mode the program starts in; choosing another in the menu lasts for the run only.
+    IntSetting CropMode;
+    // The selection saved at close and loaded by the "load box" command.
+    RectSetting CropRect;
+    TextSetting DefaultEditor;
+    BoolSetting UseClipboard;
+    BoolSetting UseHotKey;
+    BoolSetting ExportWhenCrop;
+    // As recorded at the first start on this account.
+    TextSetting HostName;
+    TextSetting OsDescription;
+    // The account.
+    TextSetting Name;
+    TextSetting RandomName;
+    TextSetting Email;
+    IntSetting BonusPoint;
+    BoolSetting Registered;
+
+private:
+    SettingsStore& m_store;
+};
