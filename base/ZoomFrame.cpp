@@ -5,6 +5,8 @@
 #include <cstring>
 #include <vector>
 
+#include "base/NearestScale.h"
+
 namespace {
 
 wxImage ClearPicture(const wxSize& size) {
@@ -83,7 +85,7 @@ wxImage FrameZoomedPicture(const wxImage& picture, float zoom, const wxPoint& pa
     const int width = static_cast<int>(picture.GetWidth() * zoom);
     const int height = static_cast<int>(picture.GetHeight() * zoom);
     if (width < 1 || height < 1) return result;
-    const wxImage shrunk = WithAlpha(picture.Scale(width, height, wxIMAGE_QUALITY_NEAREST));
+    const wxImage shrunk = WithAlpha(ScaleNearest(picture, width, height));
     DrawMagnified(shrunk, 1.0f, pan, result);
     return result;
 }

@@ -52,12 +52,13 @@ void ScreenshotDialog::DrawHint() {
     dc.DrawText(_("选框:按住左键并拖动"), anchor);
 }
 
-// While dragging the back buffer holds the frozen screen with the rubber band on top.
+// While dragging the back buffer holds the frozen screen with the rubber band on top. Both
+// are in screen pixels; the overlay shows the part under it.
 void ScreenshotDialog::OnPaint(wxPaintEvent&) {
     wxPaintDC dc(this);
     const wxRect box = GetUpdateRegion().GetBox();
     wxMemoryDC source(m_backBuffer.IsOk() ? m_backBuffer : m_screen);
-    dc.Blit(box.GetPosition(), box.GetSize(), &source, box.GetPosition());
+    dc.Blit(box.GetPosition(), box.GetSize(), &source, box.GetPosition() + GetScreenPosition());
 }
 
 void ScreenshotDialog::OnKeyDown(wxKeyEvent& event) {
@@ -81,7 +82,7 @@ void ScreenshotDialog::OnMouse(wxMouseEvent& event) {
         SetCursor(wxCursor(wxCURSOR_CROSS));
     } else if (event.LeftUp()) {
         // The toolkit may merge the last movements into the release; its position counts.
-        if (m_dragged) DragTo(event.GetPosition());
+        if (m_dragged) DragTo(ClientToScreen(event.GetPosition()));
         SetCursor(wxNullCursor);
         if (event.ControlDown()) {
             EndModal(wxID_APPLY);
@@ -92,7 +93,7 @@ void ScreenshotDialog::OnMouse(wxMouseEvent& event) {
         QueueKeyDown(this, WXK_ESCAPE);
     } else if (event.Dragging()) {
         m_dragged = true;
-        DragTo(event.GetPosition());
+        DragTo(ClientToScreen(event.GetPosition()));
     }
 }
 
@@ -101,7 +102,7 @@ void ScreenshotDialog::DragTo(const wxPoint& current) {
     m_chosen = {std::min(start.x, current.x), std::min(start.y, current.y),
                 std::abs(current.x - start.x) + 1, std::abs(current.y - start.y) + 1};
 
-    const wxSize size = GetSize();
+    const wxSize size = m_screen.GetSize();
     if (!m_backBuffer.IsOk() || m_backBuffer.GetSize() != size) m_backBuffer = wxBitmap(size, 32);
     wxMemoryDC buffer(m_backBuffer);
     {

@@ -24,6 +24,7 @@ private:
 
     void FreezeScreen();
     void DrawHint();
+    // The rubber band from the drag start to `current`, both in screen pixels.
     void DragTo(const wxPoint& current);
 
     wxBitmap m_frozen;

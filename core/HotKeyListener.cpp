@@ -16,6 +16,7 @@
 void HotKeyListener::Start() {
     if (m_threadId.load() != 0) return;
     Join();  // a thread that has ended on its own
+    m_stop.store(false);
     m_wakeFd = eventfd(0, EFD_CLOEXEC);
     if (m_wakeFd < 0) {
         wxLogWarning("The global hotkey is off: %s.", strerror(errno));
@@ -34,11 +35,12 @@ void HotKeyListener::Start() {
 
 void HotKeyListener::Stop() {
     if (!m_thread.joinable()) return;
-    // The eventfd keeps the request until the thread polls it, even before it listens.
+    m_stop.store(true);
+    // The eventfd keeps the request until the thread polls it, even before it listens. Should
+    // it fail, the thread still sees the flag within a poll round.
     const std::uint64_t one = 1;
     if (write(m_wakeFd, &one, sizeof one) != sizeof one) {
-        wxLogWarning("The global hotkey could not be stopped: %s.", strerror(errno));
-        return;
+        wxLogWarning("The global hotkey is slow to stop: %s.", strerror(errno));
     }
     Join();
 }
@@ -74,5 +76,5 @@ void HotKeyListener::Listen(const std::function<void()>& onListening) {
     const auto onKey = [this, &filter](unsigned long keysym, bool pressed) {
         if (const int keyCode = filter.OnKey(keysym, pressed)) m_sink(keyCode);
     };
-    recorder.Run(m_wakeFd, onKey, onListening);
+    recorder.Run(m_wakeFd, m_stop, onKey, onListening);
 }

@@ -39,4 +39,5 @@ private:
     std::atomic<std::uint32_t> m_threadId{0};
     std::thread m_thread;
     int m_wakeFd = -1;  // eventfd for the stop request, polled with the X connection
+    std::atomic<bool> m_stop{false};
 };

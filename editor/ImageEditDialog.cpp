@@ -134,7 +134,7 @@ void ImageEditDialog::BindEvents() {
 
 void ImageEditDialog::SetImage(const wxBitmap& image) {
     m_image = image;
-    m_picture = image.IsOk() ? image.ConvertToImage() : wxImage();
+    m_state.SetPicture(image.IsOk() ? image.ConvertToImage() : wxImage());
 }
 
 void ImageEditDialog::ShowStatus(const wxString& text) {
@@ -157,12 +157,13 @@ void ImageEditDialog::OnModeButton(wxCommandEvent& event) {
 }
 
 void ImageEditDialog::EnterMode(Mode mode) {
-    m_mode = mode;
+    m_state.Enter(mode);
     m_modeButtons[mode]->SetValue(true);
     m_confirm->Enable(mode != kView);
+    const SelectionRect& box = m_state.Box();
     // Without a box there is nothing to crop or zoom into: the editor only shows the picture.
-    ShowRows(!m_selection.IsEmpty(), mode == kTransparent);
-    const wxSize image = ImageSize();
+    ShowRows(!box.IsEmpty(), mode == kTransparent);
+    const wxSize image = m_state.PictureSize();
     switch (mode) {
         case kView:
             ShowStatus(wxString::Format(_("长宽 (%d, %d)"), image.x, image.y));
@@ -173,12 +174,9 @@ void ImageEditDialog::EnterMode(Mode mode) {
         case kCrop:
             ShowStatus(_("固定选框比例裁剪"));
             FitToImage();
-            m_crop = InitialCropRect(image, m_selection);
             break;
         case kZoom:
-            m_zoom = 1.0f;
-            m_pan = wxPoint(0, 0);
-            ResizeArea(wxSize(m_selection.width, m_selection.height));
+            ResizeArea(wxSize(box.width, box.height));
             break;
         case kTransparent:
             ShowStatus(_("点击透明色方块取色, 鼠标和键盘调整偏离"));
@@ -198,16 +196,12 @@ void ImageEditDialog::ShowRows(bool modeRow, bool transparencyRow) {
     GetSizer()->Show(m_transparencyRow, transparencyRow);
 }
 
-wxSize ImageEditDialog::ImageSize() const {
-    return m_picture.IsOk() ? m_picture.GetSize() : wxSize(0, 0);
-}
-
 wxSize ImageEditDialog::AreaSize() const {
     return m_area->GetMinSize();
 }
 
 void ImageEditDialog::FitToImage() {
-    ResizeArea(ImageSize());
+    ResizeArea(m_state.PictureSize());
 }
 
 void ImageEditDialog::ResizeArea(const wxSize& size) {
@@ -229,10 +223,10 @@ void ImageEditDialog::ShowOnArea(const wxImage& base, const wxBitmap& overlay) {
     {
         wxMemoryDC dc(buffer);
         if (overlay.IsOk()) dc.DrawBitmap(overlay, 0, 0, true);
-        if (m_mode == kCrop) {
+        if (m_state.CurrentMode() == kCrop) {
             dc.SetPen(wxPen(*wxRED, 5));
             dc.SetBrush(*wxTRANSPARENT_BRUSH);
-            dc.DrawRectangle(m_crop);
+            dc.DrawRectangle(m_state.CropRect());
         }
     }
     m_area->SetPicture(buffer);
@@ -244,17 +238,17 @@ void ImageEditDialog::Redraw() {
 }
 
 void ImageEditDialog::DrawZoomView(float zoomChange, const wxPoint& panChange) {
-    m_zoom = NextZoom(m_zoom, zoomChange);
-    m_pan += panChange;
-    if (m_picture.IsOk()) {
-        const wxSize size = AreaSize();
+    m_state.ChangeZoom(zoomChange, panChange);
+    const float zoom = m_state.Zoom();
+    if (m_state.Picture().IsOk()) {
         // From 1 up the whole view is magnified, the checkerboard with it.
         const wxImage base =
-            m_zoom >= 1.0f ? MagnifyTopLeft(m_backgroundPixels, m_zoom, size) : m_backgroundPixels;
-        ShowOnArea(base, wxBitmap(FrameZoomedPicture(m_picture, m_zoom, m_pan, size)));
+            zoom >= 1.0f ? MagnifyTopLeft(m_backgroundPixels, zoom, AreaSize()) : m_backgroundPixels;
+        ShowOnArea(base, wxBitmap(m_state.ZoomedPicture()));
     }
-    ShowStatus(wxString::Format(_("固定长宽 (%d, %d) 缩放比例 %d%%"), m_selection.width,
-                                m_selection.height, ZoomPercent(m_zoom)));
+    const SelectionRect& box = m_state.Box();
+    ShowStatus(wxString::Format(_("固定长宽 (%d, %d) 缩放比例 %d%%"), box.width, box.height,
+                                ZoomPercent(zoom)));
 }
 
 void ImageEditDialog::OnImageMouse(wxMouseEvent& event) {
@@ -263,13 +257,13 @@ void ImageEditDialog::OnImageMouse(wxMouseEvent& event) {
         PickAt(pointer);
     } else if (event.LeftDown()) {
         m_last = pointer;
-    } else if (event.Dragging() && m_mode == kCrop) {
+    } else if (event.Dragging() && m_state.CurrentMode() == kCrop) {
         DragCrop(pointer);
-    } else if (event.GetEventType() == wxEVT_MOUSEWHEEL && m_mode == kZoom) {
+    } else if (event.GetEventType() == wxEVT_MOUSEWHEEL && m_state.CurrentMode() == kZoom) {
         DrawZoomView(
             WheelZoomChange(event.GetWheelRotation(), event.GetWheelDelta(), event.ControlDown()),
             wxPoint(0, 0));
-    } else if (event.Dragging() && m_mode == kZoom) {
+    } else if (event.Dragging() && m_state.CurrentMode() == kZoom) {
         DrawZoomView(0.0f, pointer - m_last);
         m_last = pointer;
     }
@@ -277,10 +271,9 @@ void ImageEditDialog::OnImageMouse(wxMouseEvent& event) {
 }
 
 void ImageEditDialog::DragCrop(const wxPoint& pointer) {
-    const CropDrag drag = SlideCrop(m_crop, ImageSize(), m_last, pointer);
-    m_crop = drag.crop;
-    m_last = drag.last;
-    ShowStatus(CoordinatesText(m_crop.x, m_crop.y, m_crop.width, m_crop.height));
+    m_last = m_state.DragCrop(m_last, pointer);
+    const wxRect& crop = m_state.CropRect();
+    ShowStatus(CoordinatesText(crop.x, crop.y, crop.width, crop.height));
     m_redrawTimer.StartOnce(kTimerMs);
 }
 
@@ -303,41 +296,25 @@ void ImageEditDialog::PickAt(const wxPoint& pointer) {
     patch.Intersect(wxRect(shown.GetSize()));
     if (patch.IsEmpty()) return;
     m_sample = shown.ConvertToImage().GetSubImage(patch);
-    m_picked = DistinctColours(m_sample);
+    m_state.SetPicked(DistinctColours(m_sample));
     m_previewTimer.StartOnce(kTimerMs);
 }
 
 void ImageEditDialog::ShowTransparencyPreview() {
     if (m_sample.IsOk()) m_colourSquare->SetPicture(wxBitmap(m_sample));
-    if (!m_picture.IsOk()) return;
-    ShowOnArea(m_backgroundPixels,
-               wxBitmap(MakePickedColoursTransparent(m_picture, m_picked, m_offset)));
+    if (!m_state.Picture().IsOk()) return;
+    ShowOnArea(m_backgroundPixels, wxBitmap(m_state.TransparentPicture()));
 }
 
 void ImageEditDialog::OnOffset(wxCommandEvent&) {
-    m_offset = m_offsetSlider->GetValue();
-    m_offsetText->SetLabel(wxString::Format("%d%%", m_offset));
+    m_state.SetOffset(m_offsetSlider->GetValue());
+    m_offsetText->SetLabel(wxString::Format("%d%%", m_state.Offset()));
     Layout();
     if (m_sample.IsOk()) m_previewTimer.StartOnce(kTimerMs);
 }
 
-wxImage ImageEditDialog::ConfirmedPicture() const {
-    switch (m_mode) {
-        case kCrop:
-            return CropPicture(m_picture, m_crop);
-        case kZoom:
-            return FrameZoomedPicture(m_picture, m_zoom, m_pan,
-                                      wxSize(m_selection.width, m_selection.height));
-        case kTransparent:
-            return MakePickedColoursTransparent(m_picture, m_picked, m_offset);
-        case kView:
-            break;
-    }
-    return wxImage();
-}
-
 void ImageEditDialog::OnConfirm(wxCommandEvent&) {
-    const wxImage result = ConfirmedPicture();
+    const wxImage result = m_state.ConfirmedPicture();
     if (!result.IsOk()) {
         ShowStatus(_("错误: 未知异常"));
         return;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "base/SelectionRect.h"
-#include "base/ColourTable.h"
+#include "base/EditorState.h"
 
 class PicturePanel;
 class wxButton;
@@ -24,19 +24,23 @@ class wxTextCtrl;
 // afterwards. An empty selection leaves only viewing.
 class ImageEditDialog : public wxDialog {
 public:
-    enum Mode { kView = 0, kCrop = 1, kZoom = 2, kTransparent = 3 };
+    using Mode = EditorState::Mode;
+    static constexpr Mode kView = EditorState::kView;
+    static constexpr Mode kCrop = EditorState::kCrop;
+    static constexpr Mode kZoom = EditorState::kZoom;
+    static constexpr Mode kTransparent = EditorState::kTransparent;
 
     ImageEditDialog(const wxString& helpAddress, wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
                     const wxSize& size);
 
     void SetImage(const wxBitmap& image);
-    void SetSelection(const SelectionRect& selection) { m_selection = selection; }
+    void SetSelection(const SelectionRect& selection) { m_state.SetBox(selection); }
     const wxBitmap& GetImage() const { return m_image; }
 
-    Mode CurrentMode() const { return m_mode; }
-    const wxRect& CropRect() const { return m_crop; }
-    float Zoom() const { return m_zoom; }
-    const std::vector<Rgb>& PickedColours() const { return m_picked; }
+    Mode CurrentMode() const { return m_state.CurrentMode(); }
+    const wxRect& CropRect() const { return m_state.CropRect(); }
+    float Zoom() const { return m_state.Zoom(); }
+    const std::vector<Rgb>& PickedColours() const { return m_state.Picked(); }
     // One line; texts containing the word for error turn it light red.
     void ShowStatus(const wxString& text);
 
@@ -56,7 +60,6 @@ private:
     void ShowRows(bool modeRow, bool transparencyRow);
     void FitToImage();
     void ResizeArea(const wxSize& size);
-    wxSize ImageSize() const;
     wxSize AreaSize() const;
     void ShowOnArea(const wxImage& base, const wxBitmap& overlay);
     void RebuildBackground();
@@ -66,7 +69,6 @@ private:
     void StartPicking();
     void PickAt(const wxPoint& pointer);
     void ShowTransparencyPreview();
-    wxImage ConfirmedPicture() const;
 
     wxString m_helpAddress;
     wxRadioButton* m_modeButtons[4] = {};
@@ -81,17 +83,10 @@ private:
     wxTextCtrl* m_status = nullptr;
 
     wxBitmap m_image;
-    wxImage m_picture;  // m_image as pixels, for the editing operations
-    SelectionRect m_selection;
-    Mode m_mode = kView;
-    wxRect m_crop;
+    EditorState m_state;  // holds m_image as pixels, for the editing operations
     wxPoint m_last;
-    float m_zoom = 1.0f;
-    wxPoint m_pan;
     bool m_picking = false;
-    int m_offset = 0;
     wxImage m_sample;
-    std::vector<Rgb> m_picked;
     wxColour m_statusColour;
     wxBitmap m_background;
     wxImage m_backgroundPixels;

@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr int kStopCheckMs = 250;
+
 // What the recording callback needs; lives on Run's stack while the context is enabled.
 struct Delivery {
     const X11KeyRecorder::KeyHandler& handler;
@@ -98,7 +100,7 @@ void X11KeyRecorder::ReadKeyboardMapping() {
     XFree(keysyms);
 }
 
-void X11KeyRecorder::Run(int stopFd, const KeyHandler& handler,
+void X11KeyRecorder::Run(int stopFd, const std::atomic<bool>& stop, const KeyHandler& handler,
                          const std::function<void()>& onRecording) {
     Delivery delivery{handler, onRecording, m_keysyms, m_minKeycode};
     if (!XRecordEnableContextAsync(m_data, m_context, &OnRecorded,
@@ -106,10 +108,10 @@ void X11KeyRecorder::Run(int stopFd, const KeyHandler& handler,
         return;
     }
     pollfd fds[2] = {{ConnectionNumber(m_data), POLLIN, 0}, {stopFd, POLLIN, 0}};
-    for (;;) {
+    while (!stop.load()) {
         // Handles what has arrived, including what Xlib has already read into its buffer.
         XRecordProcessReplies(m_data);
-        if (poll(fds, 2, -1) < 0 && errno != EINTR) break;
+        if (poll(fds, 2, kStopCheckMs) < 0 && errno != EINTR) break;
         if (fds[1].revents != 0 || (fds[0].revents & (POLLERR | POLLHUP)) != 0) break;
     }
     XRecordDisableContext(m_control, m_context);

@@ -2,6 +2,7 @@
 
 #include <wx/string.h>
 
+#include <atomic>
 #include <functional>
 #include <vector>
 
@@ -21,9 +22,11 @@ public:
 
     // Connects to $DISPLAY and prepares the recording; false with the reason otherwise.
     bool Open(wxString* error);
-    // Reports key events until stopFd becomes readable or the display goes away; onRecording
-    // is called once the server records.
-    void Run(int stopFd, const KeyHandler& handler, const std::function<void()>& onRecording);
+    // Reports key events until stopFd becomes readable, stop is set or the display goes away;
+    // onRecording is called once the server records. The file descriptor wakes it at once; the
+    // flag is looked at a few times a second, for when the descriptor could not be written.
+    void Run(int stopFd, const std::atomic<bool>& stop, const KeyHandler& handler,
+             const std::function<void()>& onRecording);
 
 private:
     bool CreateContext(wxString* error);

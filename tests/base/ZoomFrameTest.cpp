@@ -59,7 +59,8 @@ TEST(ZoomFrame, BelowOneThePictureShrinksIntoTheFrame) {
     EXPECT_EQ(half.GetAlpha(21, 18), 255);  // 20 × 15 shrunk picture ends here
     EXPECT_EQ(half.GetAlpha(22, 18), 0);
     EXPECT_EQ(half.GetAlpha(21, 19), 0);
-    EXPECT_NEAR(half.GetRed(12, 4), 20, 1);
+    // Shrunk pixel 10 shows the source pixel under its centre, column 21.
+    EXPECT_EQ(half.GetRed(12, 4), 21);
 
     // A picture that shrinks to nothing leaves the frame clear instead of failing.
     const wxImage tiny = FrameZoomedPicture(PositionPicture(3, 3), 0.2f, {0, 0}, {4, 4});
