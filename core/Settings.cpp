@@ -2,6 +2,8 @@
 
 #include <wx/utils.h>
 
+#include "platform/PaintPrograms.h"
+
 namespace {
 
 // The points an account starts with.
@@ -16,7 +18,7 @@ void Append(std::vector<StoreEntry>& entries, std::vector<StoreEntry> more) {
 Settings::Settings(SettingsStore& store)
     : CropMode(store, "cropMode", 0),
       CropRect(store, "cropRect", SelectionRect{}),
-      DefaultEditor(store, "settingDefaultEditor", "MSPaint"),
+      DefaultEditor(store, "settingDefaultEditor", kPaintChoice),
       UseClipboard(store, "settingUseClipboard", true),
       UseHotKey(store, "settingUseHotKey", false),
       ExportWhenCrop(store, "settingExportWhenCrop", false),
@@ -32,7 +34,7 @@ Settings::Settings(SettingsStore& store)
 bool Settings::WriteDefaults(const wxString& hostName, const wxString& randomName) {
     std::vector<StoreEntry> defaults;
     Append(defaults, CropMode.Entries(0));
-    Append(defaults, DefaultEditor.Entries("MSPaint"));
+    Append(defaults, DefaultEditor.Entries(kPaintChoice));
     Append(defaults, HostName.Entries(hostName));
     // Asking the toolkit runs "uname" in a shell: only worth it when the value is missing.
     if (!m_store.Has(OsDescription.Key())) Append(defaults, OsDescription.Entries(wxGetOsDescription()));

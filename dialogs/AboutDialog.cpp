@@ -1,5 +1,6 @@
 #include "dialogs/AboutDialog.h"
 
+#include <wx/hyperlink.h>
 #include <wx/sizer.h>
 #include <wx/statline.h>
 #include <wx/stattext.h>
@@ -7,9 +8,7 @@
 
 #include "base/VersionText.h"
 #include "base/Translate.h"
-#include "widgets/LinkText.h"
-#include "base/SystemVersionCheck.h"
-#include "platform/WebAddress.h"
+#include "widgets/WebLink.h"
 
 namespace {
 
@@ -18,20 +17,6 @@ constexpr int kFooterWidth = 482;
 
 wxSizerFlags Item() {
     return wxSizerFlags().Border(wxALL, 5);
-}
-
-// The system description, with a warning when it is older than the tested bound.
-wxString SystemText() {
-    int major = 0;
-    int minor = 0;
-    int build = 0;
-    const wxOperatingSystemId os = wxGetOsVersion(&major, &minor, &build);
-    wxString text = wxGetOsDescription();
-    if (WarnsOfOldSystem(os, major, build)) {
-        text +=
-            " " + wxString::Format(_("(版本小于 %d.%d.%d 功能可能不支持)"), major, minor, build);
-    }
-    return text;
 }
 
 wxStaticText* BlueText(wxWindow* parent, const wxString& text, long style, const wxString& name) {
@@ -55,7 +40,7 @@ AboutDialog::AboutDialog(const wxString& supportPage, wxWindow* parent, wxWindow
                     Item().CentreVertical());
     top->Add(toolkitRow, Item().Proportion(1));
     top->Add(new wxStaticLine(this), Item().Expand());
-    top->Add(BuildSupportBlock(), Item().Proportion(1).Expand());
+    top->Add(BuildSupportBlock(supportPage), Item().Proportion(1).Expand());
     top->AddStretchSpacer();
     auto* footerRow = new wxBoxSizer(wxHORIZONTAL);
     footerRow->Add(
@@ -65,8 +50,6 @@ AboutDialog::AboutDialog(const wxString& supportPage, wxWindow* parent, wxWindow
     SetSizer(top);
     Layout();
     CentreOnScreen();
-    m_support->Bind(wxEVT_LEFT_UP,
-                    [supportPage](wxMouseEvent&) { OpenWebAddress(supportPage); });
 }
 
 wxSizer* AboutDialog::BuildInformationBlock() {
@@ -79,7 +62,7 @@ wxSizer* AboutDialog::BuildInformationBlock() {
                                               wxDefaultSize, 0, "version_value")),
                Item().Proportion(1));
     block->Add(
-        LabelledValue(_("系统:"), new wxStaticText(this, wxID_ANY, SystemText(), wxDefaultPosition,
+        LabelledValue(_("系统:"), new wxStaticText(this, wxID_ANY, wxGetOsDescription(), wxDefaultPosition,
                                                    wxDefaultSize, 0, "system_value")),
         Item().Proportion(1));
     block->Add(BlueText(this, _("还请推荐给小伙伴呦！^_^"), wxALIGN_CENTRE_HORIZONTAL, "recommend"),
@@ -94,13 +77,12 @@ wxSizer* AboutDialog::LabelledValue(const wxString& label, wxStaticText* value) 
     return row;
 }
 
-wxSizer* AboutDialog::BuildSupportBlock() {
+wxSizer* AboutDialog::BuildSupportBlock(const wxString& supportPage) {
     auto* block = new wxBoxSizer(wxVERTICAL);
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     row->Add(new wxStaticText(this, wxID_ANY, _("联系作者: support@pictaro.app")), Item());
     row->AddStretchSpacer();
-    m_support = CreateLinkText(this, "Support Me", "support_link");
-    row->Add(m_support, Item());
+    row->Add(CreateWebLink(this, "Support Me", supportPage, "support_link"), Item());
     block->Add(row, Item().Proportion(1).Expand());
     return block;
 }

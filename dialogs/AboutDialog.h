@@ -14,8 +14,7 @@ public:
 
 private:
     wxSizer* BuildInformationBlock();
-    wxSizer* BuildSupportBlock();
+    wxSizer* BuildSupportBlock(const wxString& supportPage);
     wxSizer* LabelledValue(const wxString& label, wxStaticText* value);
 
-    wxStaticText* m_support = nullptr;
 };

@@ -3,6 +3,7 @@
 #include <wx/button.h>
 #include <wx/dcmemory.h>
 #include <wx/radiobut.h>
+#include <wx/hyperlink.h>
 #include <wx/sizer.h>
 #include <wx/slider.h>
 #include <wx/stattext.h>
@@ -12,9 +13,8 @@
 
 #include "base/SelectionTexts.h"
 #include "base/Translate.h"
-#include "widgets/LinkText.h"
+#include "widgets/WebLink.h"
 #include "widgets/StatusColour.h"
-#include "platform/WebAddress.h"
 #include "base/CropFrame.h"
 #include "widgets/PicturePanel.h"
 #include "base/Transparency.h"
@@ -89,7 +89,7 @@ wxSizer* ImageEditDialog::BuildModeRow() {
         row->Add(m_modeButtons[mode], wxSizerFlags().CentreVertical().Border(wxRIGHT, 5));
     }
     row->AddStretchSpacer();
-    m_help = CreateLinkText(this, _("帮助"), "help_link");
+    m_help = CreateWebLink(this, _("帮助"), m_helpAddress, "help_link");
     row->Add(m_help, wxSizerFlags().CentreVertical().Border(wxRIGHT, 10));
     m_confirm = new wxButton(this, wxID_ANY, _("确认"), wxDefaultPosition, wxDefaultSize, 0,
                              wxDefaultValidator, "confirm");
@@ -122,8 +122,6 @@ void ImageEditDialog::BindEvents() {
     m_confirm->Bind(wxEVT_BUTTON, &ImageEditDialog::OnConfirm, this);
     m_offsetSlider->Bind(wxEVT_SLIDER, &ImageEditDialog::OnOffset, this);
     m_colourSquare->Bind(wxEVT_LEFT_UP, [this](wxMouseEvent&) { StartPicking(); });
-    m_help->Bind(wxEVT_LEFT_UP,
-                 [this](wxMouseEvent&) { OpenWebAddress(m_helpAddress); });
     m_area->Bind(wxEVT_LEFT_DOWN, &ImageEditDialog::OnImageMouse, this);
     m_area->Bind(wxEVT_LEFT_UP, &ImageEditDialog::OnImageMouse, this);
     m_area->Bind(wxEVT_MOTION, &ImageEditDialog::OnImageMouse, this);

@@ -13,6 +13,7 @@
 
 class PicturePanel;
 class wxButton;
+class wxHyperlinkCtrl;
 class wxRadioButton;
 class wxSizer;
 class wxSlider;
@@ -73,7 +74,7 @@ private:
     wxString m_helpAddress;
     wxRadioButton* m_modeButtons[4] = {};
     wxButton* m_confirm = nullptr;
-    wxStaticText* m_help = nullptr;
+    wxHyperlinkCtrl* m_help = nullptr;
     wxSizer* m_modeRow = nullptr;
     wxSizer* m_transparencyRow = nullptr;
     PicturePanel* m_colourSquare = nullptr;

@@ -1,7 +1,7 @@
 #include "platform/DesktopShortcut.h"
 
 #include <wx/filename.h>
-#include <wx/textfile.h>
+#include <wx/stdpaths.h>
 #include <wx/utils.h>
 
 #include <filesystem>
@@ -10,29 +10,6 @@
 namespace {
 
 const char kLauncherName[] = "Pictaro.desktop";
-
-wxString ConfigHome() {
-    wxString folder;
-    if (wxGetEnv("XDG_CONFIG_HOME", &folder) && folder.StartsWith("/")) return folder;
-    return wxGetHomeDir() + "/.config";
-}
-
-// The value of XDG_DESKTOP_DIR="…": "$HOME/…" or an absolute path, backslash escapes allowed.
-wxString DesktopFromUserDirs(const wxString& line) {
-    wxString value;
-    if (!line.StartsWith("XDG_DESKTOP_DIR=", &value)) return wxString();
-    value.Trim();
-    if (value.length() < 2 || !value.StartsWith("\"") || !value.EndsWith("\"")) return wxString();
-    wxString path;
-    for (size_t i = 1; i + 1 < value.length(); ++i) {
-        if (value[i] == '\\' && i + 2 < value.length()) ++i;
-        path += value[i];
-    }
-    if (path.StartsWith("$HOME", &path)) path = wxGetHomeDir() + path;
-    if (!path.StartsWith("/")) return wxString();
-    while (path.length() > 1 && path.EndsWith("/")) path.RemoveLast();
-    return path;
-}
 
 // A desktop-entry string value: backslashes and control characters escaped.
 std::string EntryValue(const std::string& text) {
@@ -75,15 +52,13 @@ std::string Utf8(const wxString& text) {
 
 }  // namespace
 
+// The toolkit reads the desktop folder from the user-dirs file, and answers with the home
+// folder when none is named there (or it is missing); desktops then use ~/Desktop.
 wxString UserDesktopFolder() {
-    wxTextFile file(ConfigHome() + "/user-dirs.dirs");
-    if (wxFileName::FileExists(file.GetName()) && file.Open()) {
-        for (size_t i = 0; i < file.GetLineCount(); ++i) {
-            const wxString folder = DesktopFromUserDirs(file[i].Strip(wxString::both));
-            if (!folder.empty()) return folder;
-        }
-    }
-    return wxGetHomeDir() + "/Desktop";
+    const wxString home = wxGetHomeDir();
+    const wxString desktop = wxStandardPaths::Get().GetUserDir(wxStandardPaths::Dir_Desktop);
+    return wxFileName::DirName(desktop).SameAs(wxFileName::DirName(home)) ? home + "/Desktop"
+                                                                          : desktop;
 }
 
 std::string DesktopEntryText(const wxString& executable, const wxString& iconFile) {

@@ -7,7 +7,7 @@
 
 // A launcher for the program on the user's desktop: a "Pictaro.desktop" entry.
 
-// The desktop folder the XDG user-dirs file names, else ~/Desktop.
+// The desktop folder the XDG user-dirs file names when it exists, else ~/Desktop.
 wxString UserDesktopFolder();
 
 // The launcher's text, starting the executable and showing the icon file.

@@ -1,6 +1,6 @@
 #include "platform/PaintPrograms.h"
 
-#include <unistd.h>
+#include <glib.h>
 #include <wx/filename.h>
 
 #include <chrono>
@@ -26,20 +26,10 @@ std::vector<std::string> CandidatesFor(const wxString& choice) {
 }
 
 std::string FindOnPath(const std::string& program) {
-    const char* path = std::getenv("PATH");
-    std::string folders = path ? path : "";
-    std::size_t start = 0;
-    while (start <= folders.size()) {
-        const std::size_t end = std::min(folders.find(':', start), folders.size());
-        std::string folder = folders.substr(start, end - start);
-        if (folder.empty()) folder = ".";
-        const std::string candidate = folder + "/" + program;
-        if (access(candidate.c_str(), X_OK) == 0 && wxFileName::FileExists(candidate)) {
-            return candidate;
-        }
-        start = end + 1;
-    }
-    return std::string();
+    gchar* found = g_find_program_in_path(program.c_str());
+    const std::string path = found ? found : "";
+    g_free(found);
+    return path;
 }
 
 void Sleep(int milliseconds, const std::function<void()>& whileWaiting) {
@@ -69,42 +59,12 @@ std::vector<std::string> PaintProgramCommand(const wxString& choice) {
 }
 
 std::vector<std::string> SplitCommandWords(const std::string& command) {
-    std::vector<std::string> words;
-    std::string word;
-    bool inWord = false;
-    char quote = 0;
-    for (std::size_t i = 0; i < command.size(); ++i) {
-        const char c = command[i];
-        if (quote == '\'') {
-            if (c == '\'') {
-                quote = 0;
-            } else {
-                word += c;
-            }
-        } else if (c == '\\' && i + 1 < command.size() &&
-                   (quote == 0 ||
-                    std::string("\"\\$`").find(command[i + 1]) != std::string::npos)) {
-            word += command[++i];
-            inWord = true;
-        } else if (quote == '"') {
-            if (c == '"') {
-                quote = 0;
-            } else {
-                word += c;
-            }
-        } else if (c == '"' || c == '\'') {
-            quote = c;
-            inWord = true;
-        } else if (c == ' ' || c == '\t' || c == '\n') {
-            if (inWord) words.push_back(word);
-            word.clear();
-            inWord = false;
-        } else {
-            word += c;
-            inWord = true;
-        }
-    }
-    if (inWord) words.push_back(word);
+    gint count = 0;
+    gchar** argv = nullptr;
+    // An empty or unbalanced command gives no words.
+    if (!g_shell_parse_argv(command.c_str(), &count, &argv, nullptr)) return {};
+    std::vector<std::string> words(argv, argv + count);
+    g_strfreev(argv);
     return words;
 }
 

@@ -21,7 +21,7 @@ const char* PaintOverrideVariable(const wxString& choice);
 std::vector<std::string> PaintProgramCommand(const wxString& choice);
 
 // Splits a command into words as a shell does for blanks, quotes and backslashes, without
-// running one (no variables, globs or redirections).
+// running one (no variables, globs or redirections); no words for an unbalanced quote.
 std::vector<std::string> SplitCommandWords(const std::string& command);
 
 enum class PaintRun { NoEditor, Done, NotStarted };

@@ -1,11 +1,14 @@
 #include "platform/ProcessLauncher.h"
 
+#include <glib.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
 #include <cerrno>
 #include <chrono>
 #include <thread>
+
+#include <wx/utils.h>
 
 extern char** environ;
 
@@ -34,11 +37,16 @@ int WaitFor(pid_t pid) {
 }  // namespace
 
 bool LaunchDetached(const std::vector<std::string>& argv) {
-    pid_t pid = 0;
-    if (!Spawn(argv, &pid)) return false;
-    // Reap the child in the background so it never lingers as a zombie.
-    std::thread([pid] { WaitFor(pid); }).detach();
-    return true;
+    if (argv.empty()) return false;
+    // The toolkit does not tell when the program it forked cannot be run, so look first.
+    gchar* program = g_find_program_in_path(argv[0].c_str());
+    g_free(program);
+    if (!program) return false;
+    std::vector<char*> args;
+    for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
+    args.push_back(nullptr);
+    // The toolkit reaps the child when it ends.
+    return wxExecute(args.data(), wxEXEC_ASYNC) > 0;
 }
 
 int RunAndWait(const std::vector<std::string>& argv, const std::function<void()>& whileWaiting) {

@@ -7,7 +7,7 @@
 // Outside programs start from an argument vector, never through a shell, so a path with
 // spaces or quotes reaches the program as one argument.
 
-// Starts the program and returns at once; false when it could not be started.
+// Starts the program and returns at once; false when it could not be started. GUI thread only.
 bool LaunchDetached(const std::vector<std::string>& argv);
 
 // Starts the program and waits for it; its exit status (128 + signal when killed), or -1

@@ -2,7 +2,8 @@
 
 #include <wx/utils.h>
 
-bool OpenWebAddress(const wxString& address) {
-    const wxString url = address.Contains("://") ? address : "https://" + address;
-    return wxLaunchDefaultBrowser(url);
+wxString WebUrl(const wxString& address) {
+    return address.Contains("://") ? address : "https://" + address;
 }
+
+bool OpenWebAddress(const wxString& address) { return wxLaunchDefaultBrowser(WebUrl(address)); }

@@ -2,5 +2,8 @@
 
 #include <wx/string.h>
 
-// Opens an address in the default browser; one without a scheme is taken as a web address.
+// An address with its scheme: one without a scheme is taken as a web address.
+wxString WebUrl(const wxString& address);
+
+// Opens an address in the default browser.
 bool OpenWebAddress(const wxString& address);

@@ -9,6 +9,7 @@
 #include "base/Translate.h"
 #include "dialogs/AboutDialog.h"
 #include "tests/support/GuiWait.h"
+#include "tests/support/ProcessRunner.h"
 #include "tests/support/TestFolders.h"
 
 TEST(AboutDialog, ShowsVersionAndSystemAndOpensTheSupportPage) {
@@ -27,13 +28,19 @@ TEST(AboutDialog, ShowsVersionAndSystemAndOpensTheSupportPage) {
         return dynamic_cast<wxStaticText*>(dialog->FindWindow(name))->GetLabel();
     };
     EXPECT_EQ(label("version_value"), "1.2024.2.6");
-    // No tested bound exists for this system, so no warning follows its description.
+    // The description as the toolkit reports it, with nothing after it.
     EXPECT_EQ(label("system_value"), wxGetOsDescription());
 
+    // A real click on the link.
     wxWindow* support = dialog->FindWindow("support_link");
-    wxMouseEvent release(wxEVT_LEFT_UP);
-    release.SetEventObject(support);
-    support->ProcessWindowEvent(release);
+    ASSERT_NE(support, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return support->IsShownOnScreen(); }));
+    PumpEvents(200);
+    const wxPoint centre = support->GetScreenRect().GetPosition() + support->GetSize() / 2;
+    ASSERT_EQ(RunProcess({"xdotool", "mousemove", std::to_string(centre.x),
+                          std::to_string(centre.y), "click", "1"})
+                  .exitCode,
+              0);
     EXPECT_TRUE(WaitFor([&] { return !ReadWholeFile(opened).empty(); }));
     PumpEvents(200);
     EXPECT_EQ(ReadWholeFile(opened),

@@ -144,6 +144,7 @@ TEST_F(SettingsTest, HotKeyBoxStartsAndStopsTheListener) {
 TEST_F(SettingsTest, ShortcutIsCreatedAndReplacedOnTheDesktop) {
     ScopedTempDir home;
     const std::string desktop = home.Path() + "/Arbeitsfläche";
+    std::filesystem::create_directories(desktop);
     WriteWholeFile(home.Path() + "/user-dirs.dirs", "XDG_DESKTOP_DIR=\"" + desktop + "\"\n");
     ScopedEnv configHome("XDG_CONFIG_HOME", home.Path().c_str());
     ModalAnswerer answerer;
@@ -161,9 +162,8 @@ TEST_F(SettingsTest, ShortcutIsCreatedAndReplacedOnTheDesktop) {
 
 TEST_F(SettingsTest, AShortcutThatCannotBeCreatedIsReported) {
     ScopedTempDir home;
-    WriteWholeFile(home.Path() + "/blocked", "a file where the desktop folder should be");
-    WriteWholeFile(home.Path() + "/user-dirs.dirs",
-                   "XDG_DESKTOP_DIR=\"" + home.Path() + "/blocked/Desktop\"\n");
+    WriteWholeFile(home.Path() + "/Desktop", "a file where the desktop folder should be");
+    ScopedEnv homeVariable("HOME", home.Path().c_str());
     ScopedEnv configHome("XDG_CONFIG_HOME", home.Path().c_str());
     ModalAnswerer answerer;
     Open();

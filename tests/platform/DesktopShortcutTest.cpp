@@ -33,21 +33,25 @@ TEST(DesktopShortcut, DesktopFolderComesFromTheUserDirsFile) {
     ScopedEnv homeVariable("HOME", home.Path().c_str());
     ScopedEnv configVariable("XDG_CONFIG_HOME", config.c_str());
     struct Case {
-        const char* file;  // nullptr: no user-dirs file
+        std::string file;  // empty: no user-dirs file
         std::string expected;
     };
+    // A named folder counts once it exists, as desktops make it at login.
+    std::filesystem::create_directories(home.Path() + "/Schreib tisch");
+    std::filesystem::create_directories(home.Path() + "/desk top");
     const Case cases[] = {
         {"# written by xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/Schreib tisch\"\n",
          home.Path() + "/Schreib tisch"},
-        {"XDG_MUSIC_DIR=\"$HOME/Music\"\nXDG_DESKTOP_DIR=\"/srv/desk\\\"top/\"", "/srv/desk\"top"},
+        {"XDG_MUSIC_DIR=\"$HOME/Music\"\nXDG_DESKTOP_DIR=\"" + home.Path() + "/desk top\"",
+         home.Path() + "/desk top"},
+        {"XDG_DESKTOP_DIR=\"$HOME/Not There\"\n", home.Path() + "/Desktop"},
         {"XDG_DESKTOP_DIR=relative\n", home.Path() + "/Desktop"},
-        {nullptr, home.Path() + "/Desktop"},
+        {"", home.Path() + "/Desktop"},
     };
     for (const Case& c : cases) {
         std::filesystem::remove(config + "/user-dirs.dirs");
-        if (c.file) WriteWholeFile(config + "/user-dirs.dirs", c.file);
-        EXPECT_EQ(std::string(UserDesktopFolder().utf8_str()), c.expected)
-            << (c.file ? c.file : "none");
+        if (!c.file.empty()) WriteWholeFile(config + "/user-dirs.dirs", c.file);
+        EXPECT_EQ(std::string(UserDesktopFolder().utf8_str()), c.expected) << c.file;
     }
 }
 
