@@ -10,6 +10,7 @@
 #include "platform/SecretStore.h"
 #include "tests/support/ProcessRunner.h"
 #include "tests/support/TestFolders.h"
+#include "tests/support/StoredKeys.h"
 #include "tests/support/X11Windows.h"
 
 namespace {
@@ -38,17 +39,8 @@ protected:
     std::string ConfigPath(const char* file) const { return home.Path() + "/config/" + file; }
     SettingsStore Store() const { return SettingsStore(ConfigPath("Pictaro.conf")); }
 
-    std::set<wxString> StoredKeys() const {
-        std::set<wxString> keys;
-        Store().Read([&](const wxFileConfig& c) {
-            wxString key;
-            long cookie = 0;
-            for (bool more = c.GetFirstEntry(key, cookie); more; more = c.GetNextEntry(key, cookie)) {
-                keys.insert(key);
-            }
-        });
-        return keys;
-    }
+    std::set<wxString> Keys() const { return StoredKeys(Store()); }
+
 
     // Starts the program, waits for its window, closes it as the user would.
     void StartAndClose(const EnvChanges& env) {
@@ -114,7 +106,7 @@ TEST_F(StartupTest, FirstStartWritesDefaultsAndCloseAddsTheRectangle) {
                                          "osDescription", "name", "randomName", "email",
                                          "bonusPoint", "cropRectX", "cropRectY",
                                          "cropRectWidth", "cropRectHeight"};
-    EXPECT_EQ(StoredKeys(), expected);
+    EXPECT_EQ(Keys(), expected);
     EXPECT_EQ(CountOf(Log(), "startTimeConsume:"), 1);
 
     const wxString randomName = Store().ReadText("randomName");
@@ -132,7 +124,7 @@ TEST_F(StartupTest, OldPasswordMovesToTheSecretService) {
     if (!SecretStore().IsOk(nullptr)) GTEST_SKIP() << "needs a Secret Service session";
     Store().Write("ah01", ScrambleText("moved pass"));
     StartAndClose(Account());
-    EXPECT_EQ(StoredKeys().count("ah01"), 0u);
+    EXPECT_EQ(Keys().count("ah01"), 0u);
     std::string value;
     EXPECT_TRUE(SecretStore().Load("Pictaro/ah01", nullptr, &value));
     EXPECT_EQ(value, "moved pass");
@@ -148,6 +140,6 @@ TEST_F(StartupTest, StartsWithoutASecretServiceAndKeepsThePassword) {
     StartAndClose(noBus);
     EXPECT_NE(Log().find("Secure store cant get"), std::string::npos) << Log();
     // Nothing took the password, so the only copy stays where it was.
-    EXPECT_EQ(StoredKeys().count("ah01"), 1u);
+    EXPECT_EQ(Keys().count("ah01"), 1u);
     EXPECT_EQ(Log().find("kept pass"), std::string::npos);
 }

@@ -6,6 +6,7 @@
 
 #include "base/FormCodec.h"
 #include "core/PictaroConfig.h"
+#include "tests/support/StoredKeys.h"
 #include "tests/support/TestFolders.h"
 
 namespace {
@@ -18,17 +19,7 @@ protected:
 
     wxString StorePath() const { return home.Path() + "/config/Pictaro.conf"; }
 
-    std::set<wxString> StoredKeys() const {
-        std::set<wxString> keys;
-        SettingsStore(StorePath()).Read([&](const wxFileConfig& c) {
-            wxString key;
-            long cookie = 0;
-            for (bool more = c.GetFirstEntry(key, cookie); more; more = c.GetNextEntry(key, cookie)) {
-                keys.insert(key);
-            }
-        });
-        return keys;
-    }
+    std::set<wxString> Keys() const { return StoredKeys(SettingsStore(StorePath())); }
 };
 
 }  // namespace
@@ -39,7 +30,7 @@ TEST_F(PictaroConfigTest, FirstStartWritesExactlyTheDefaults) {
     const std::set<wxString> expected = {"cropMode", "settingDefaultEditor", "hostName",
                                          "osDescription", "name", "randomName", "email",
                                          "bonusPoint"};
-    EXPECT_EQ(StoredKeys(), expected);
+    EXPECT_EQ(Keys(), expected);
     SettingsStore store(StorePath());
     EXPECT_EQ(store.ReadLong("cropMode", -1), 0);
     EXPECT_EQ(store.ReadText("settingDefaultEditor"), "MSPaint");
@@ -94,7 +85,7 @@ TEST_F(PictaroConfigTest, MovesAnOldPasswordIntoTheSecretStore) {
         config.LoadPassword();
         EXPECT_EQ(config.Password(), "s3cret pass");
     }
-    EXPECT_EQ(StoredKeys().count("ah01"), 0u);
+    EXPECT_EQ(Keys().count("ah01"), 0u);
     EXPECT_EQ(ReadWholeFile(StorePath().ToStdString()).find("s3cret"), std::string::npos);
 
     PictaroConfig again;

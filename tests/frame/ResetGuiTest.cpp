@@ -9,6 +9,7 @@
 #include "frame/PictaroFrame.h"
 #include "tests/support/GuiWait.h"
 #include "tests/support/ModalAnswerer.h"
+#include "tests/support/StoredKeys.h"
 #include "tests/support/TestFolders.h"
 
 namespace {
@@ -46,18 +47,6 @@ protected:
     wxString StorePath() const { return folder.Path() + "/Pictaro.conf"; }
 };
 
-std::set<wxString> Keys(const SettingsStore& store) {
-    std::set<wxString> keys;
-    store.Read([&](const wxFileConfig& c) {
-        wxString key;
-        long cookie = 0;
-        for (bool more = c.GetFirstEntry(key, cookie); more; more = c.GetNextEntry(key, cookie)) {
-            keys.insert(key);
-        }
-    });
-    return keys;
-}
-
 }  // namespace
 
 TEST_F(ResetTest, ClearsTheSettingsStartsANewCopyAndCloses) {
@@ -69,7 +58,7 @@ TEST_F(ResetTest, ClearsTheSettingsStartsANewCopyAndCloses) {
     frame = nullptr;
     // The new copy finds only the cleared box, and the closing window wrote nothing after it.
     const SettingsStore store(StorePath());
-    EXPECT_EQ(Keys(store),
+    EXPECT_EQ(StoredKeys(store),
               (std::set<wxString>{"cropRectX", "cropRectY", "cropRectWidth", "cropRectHeight"}));
     EXPECT_EQ(store.ReadLong("cropRectWidth", -1), 0);
 }
