@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "base/IconFile.h"
+
 namespace {
 
 // A fast zlib level with one fixed row filter instead of libpng's default (level 6, every filter
@@ -52,6 +54,9 @@ bool WriteExportPng(wxImage& image, const wxString& path, ExportPng use) {
     return WriteImage(image, path, wxBITMAP_TYPE_PNG);
 }
 
-bool WriteExportIcon(wxImage& image, const wxString& path) {
-    return WriteImage(image, path, wxBITMAP_TYPE_ICO);
+bool WriteExportIcon(const std::vector<wxImage>& pictures, const wxString& path) {
+    const std::string bytes = EncodeIcon(pictures);
+    if (bytes.empty()) return false;
+    wxFileOutputStream stream(path);
+    return stream.IsOk() && stream.WriteAll(bytes.data(), bytes.size()) && stream.Close();
 }

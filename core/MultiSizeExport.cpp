@@ -1,9 +1,10 @@
 #include "core/MultiSizeExport.h"
 
-#include "core/ProgramPaths.h"
+#include "base/AreaScale.h"
+#include "base/NearestScale.h"
 #include "base/Translate.h"
 #include "core/ExportFile.h"
-#include "base/NearestScale.h"
+#include "core/ProgramPaths.h"
 
 namespace {
 
@@ -19,13 +20,19 @@ wxImage FullSizeSource(wxImage& picture, bool originWritten, const wxString& ori
     return reloaded;
 }
 
-bool WriteSize(const wxImage& full, int side, const wxString& folder) {
-    wxImage scaled = ScaleNearest(full, side, side);
+bool WriteSize(const wxImage& full, int side, const wxString& folder, IconScaling scaling) {
+    wxImage scaled = ScaleForIconSet(full, side, scaling);
     bool written = WriteExportPng(scaled, wxString::Format("%s/Size%d.png", folder, side));
     if (side == kIconSide) {
-        written &= WriteExportIcon(scaled, wxString::Format("%s/favicon%d.ico", folder, side));
+        written &= WriteExportIcon({scaled}, wxString::Format("%s/favicon%d.ico", folder, side));
     }
     return written;
+}
+
+bool WriteIconFile(const wxImage& full, const wxString& folder, IconScaling scaling) {
+    std::vector<wxImage> pictures;
+    for (int side : IconFileSides()) pictures.push_back(ScaleForIconSet(full, side, scaling));
+    return WriteExportIcon(pictures, folder + "/icon.ico");
 }
 
 }  // namespace
@@ -35,21 +42,36 @@ const std::vector<int>& IconSetSides() {
     return sides;
 }
 
-bool WriteIconSet(wxImage picture, const wxString& folder) {
+const std::vector<int>& IconFileSides() {
+    static const std::vector<int> sides = {16, 24, 32, 48, 64, 128, 256};
+    return sides;
+}
+
+wxImage ScaleForIconSet(const wxImage& full, int side, IconScaling scaling) {
+    const bool smaller = side < full.GetWidth() || side < full.GetHeight();
+    return scaling == IconScaling::Smooth && smaller ? ScaleByArea(full, side, side)
+                                                     : ScaleNearest(full, side, side);
+}
+
+bool WriteIconSet(wxImage picture, const wxString& folder, IconScaling scaling) {
     const wxString originPath = folder + "/origin.png";
     bool allWritten = WriteExportPng(picture, originPath, ExportPng::ReadBack);
     const wxImage full = FullSizeSource(picture, allWritten, originPath);
     if (!full.IsOk()) return false;
-    for (int side : IconSetSides()) allWritten &= WriteSize(full, side, folder);
+    for (int side : IconSetSides()) allWritten &= WriteSize(full, side, folder, scaling);
+    allWritten &= WriteIconFile(full, folder, scaling);
     return allWritten;
 }
 
-wxString ExportMultipleSizes(const wxBitmap& workingImage, const ProgramPaths& paths) {
+wxString ExportMultipleSizes(const wxBitmap& workingImage, const ProgramPaths& paths,
+                             IconScaling scaling) {
     if (!workingImage.IsOk()) return _("错误: 图片异常请先截图");
     if (workingImage.GetWidth() != workingImage.GetHeight()) {
         return _("错误: 多重导出只适用正方图形, 请用正方模式截图");
     }
     if (!paths.MakeIconSetFolder()) return _("错误: 创建路径失败");
-    if (!WriteIconSet(workingImage.ConvertToImage(), paths.IconSetFolder())) return _("错误: 保存图片失败");
+    if (!WriteIconSet(workingImage.ConvertToImage(), paths.IconSetFolder(), scaling)) {
+        return _("错误: 保存图片失败");
+    }
     return _("多重已导出, 从导出位置查看");
 }

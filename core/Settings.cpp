@@ -22,6 +22,7 @@ Settings::Settings(SettingsStore& store)
       UseClipboard(store, "settingUseClipboard", true),
       UseHotKey(store, "settingUseHotKey", false),
       ExportWhenCrop(store, "settingExportWhenCrop", false),
+      SmoothScaling(store, "settingSmoothScaling", false),
       HostName(store, "hostName", wxString()),
       OsDescription(store, "osDescription", wxString()),
       Name(store, "name", wxString()),
@@ -53,6 +54,7 @@ void Settings::LoadAll() {
         UseClipboard.Load(c);
         UseHotKey.Load(c);
         ExportWhenCrop.Load(c);
+        SmoothScaling.Load(c);
         HostName.Load(c);
         OsDescription.Load(c);
         Name.Load(c);

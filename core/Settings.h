@@ -25,6 +25,8 @@ public:
     BoolSetting UseClipboard;
     BoolSetting UseHotKey;
     BoolSetting ExportWhenCrop;
+    // Icon sizes below the original made by area instead of nearest neighbour.
+    BoolSetting SmoothScaling;
     // As recorded at the first start on this account.
     TextSetting HostName;
     TextSetting OsDescription;

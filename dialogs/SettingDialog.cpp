@@ -45,6 +45,7 @@ void SettingDialog::BuildLayout() {
     m_useClipboard = AddCheckBox(top, _("使用剪切板"), "use_clipboard");
     m_useHotKey = AddCheckBox(top, _("使用全局快捷键"), "use_hotkey");
     m_exportWhenCrop = AddCheckBox(top, _("截取即导出"), "export_when_crop");
+    m_smoothScaling = AddCheckBox(top, _("平滑缩放"), "smooth_scaling");
     AddLine(this, top);
 
     auto* editorRow = new wxBoxSizer(wxHORIZONTAL);
@@ -86,6 +87,9 @@ void SettingDialog::BindEvents() {
     m_exportWhenCrop->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) {
         OnToggle(m_exportWhenCrop, m_settings.ExportWhenCrop);
     });
+    m_smoothScaling->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) {
+        OnToggle(m_smoothScaling, m_settings.SmoothScaling);
+    });
     m_editors->Bind(wxEVT_COMBOBOX, &SettingDialog::OnEditorChoice, this);
     m_shortcut->Bind(wxEVT_BUTTON, &SettingDialog::OnCreateShortcut, this);
 }
@@ -104,6 +108,7 @@ void SettingDialog::ConstructInitialize() {
     m_useClipboard->SetValue(m_settings.UseClipboard.Read());
     m_useHotKey->SetValue(m_settings.UseHotKey.Read());
     m_exportWhenCrop->SetValue(m_settings.ExportWhenCrop.Read());
+    m_smoothScaling->SetValue(m_settings.SmoothScaling.Read());
 }
 
 namespace {

@@ -33,6 +33,7 @@ private:
     wxCheckBox* m_useClipboard = nullptr;
     wxCheckBox* m_useHotKey = nullptr;
     wxCheckBox* m_exportWhenCrop = nullptr;
+    wxCheckBox* m_smoothScaling = nullptr;
     wxComboBox* m_editors = nullptr;
     wxButton* m_shortcut = nullptr;
 };

@@ -379,7 +379,9 @@ void PictaroFrame::OnMenuEditImage(wxCommandEvent&) {
 }
 
 void PictaroFrame::OnMenuMultiExport(wxCommandEvent&) {
-    ShowStatus(ExportMultipleSizes(m_document.Image(), m_config.GetPaths()));
+    const IconScaling scaling = m_config.GetSettings().SmoothScaling.Read() ? IconScaling::Smooth
+                                                                            : IconScaling::Nearest;
+    ShowStatus(ExportMultipleSizes(m_document.Image(), m_config.GetPaths(), scaling));
 }
 
 void PictaroFrame::OnButtonExport(wxCommandEvent&) { RunExport(); }

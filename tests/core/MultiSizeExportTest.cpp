@@ -7,6 +7,8 @@
 #include <set>
 #include <string>
 
+#include "base/AreaScale.h"
+#include "base/NearestScale.h"
 #include "core/ProgramPaths.h"
 #include "base/Translate.h"
 #include "core/MultiSizeExport.h"
@@ -17,9 +19,11 @@
 
 namespace {
 
-const std::set<wxString> kIconSet = {"origin.png",  "Size16.png",  "Size32.png",  "Size36.png",
-                                     "Size48.png",  "Size64.png",  "Size72.png",  "Size96.png",
-                                     "Size128.png", "Size256.png", "Size512.png", "favicon32.ico"};
+// The twelve files of the set and the multi-size icon.
+const std::set<wxString> kIconSet = {"origin.png",  "Size16.png",  "Size32.png",    "Size36.png",
+                                     "Size48.png",  "Size64.png",  "Size72.png",    "Size96.png",
+                                     "Size128.png", "Size256.png", "Size512.png",   "favicon32.ico",
+                                     "icon.ico"};
 
 class MultiSizeExportTest : public testing::Test {
 protected:
@@ -83,7 +87,7 @@ std::uint32_t LittleEndian(const std::string& bytes, std::size_t at, int count) 
 
 }  // namespace
 
-TEST_F(MultiSizeExportTest, WritesTheTwelveFilesEachScaledNearestNeighbourFromOrigin) {
+TEST_F(MultiSizeExportTest, WritesTheFilesEachScaledNearestNeighbourFromOrigin) {
     const wxBitmap workingImage(TestPicture(600, 600, true));
     EXPECT_EQ(ExportMultipleSizes(workingImage, paths), _("多重已导出, 从导出位置查看"));
     EXPECT_EQ(Written(), kIconSet);
@@ -114,6 +118,8 @@ TEST_F(MultiSizeExportTest, WritesTheTwelveFilesEachScaledNearestNeighbourFromOr
     }
 }
 
+// Exactly the pixels of Size32.png, at 32 bits with alpha also for an opaque picture: fewer bits
+// would make the writer squeeze the colours of a screen capture into a palette.
 TEST_F(MultiSizeExportTest, TheIconHoldsTheSize32PictureAsOneBitmapEntry) {
     for (const bool alpha : {true, false}) {
         ASSERT_EQ(ExportMultipleSizes(wxBitmap(TestPicture(64, 64, alpha)), paths),
@@ -128,11 +134,11 @@ TEST_F(MultiSizeExportTest, TheIconHoldsTheSize32PictureAsOneBitmapEntry) {
         EXPECT_EQ(LittleEndian(icon, 6, 2), 32u | 32u << 8) << "width and height";
         const std::uint32_t dib = LittleEndian(icon, 18, 4);
         EXPECT_EQ(LittleEndian(icon, dib, 4), 40u) << "a bitmap, not an embedded PNG";
-        EXPECT_EQ(LittleEndian(icon, dib + 14, 2), alpha ? 32u : 24u) << "bits per pixel";
+        EXPECT_EQ(LittleEndian(icon, dib + 14, 2), 32u) << "bits per pixel";
 
         wxImage read = ImageMagick({}, "favicon32.ico");
         const wxImage size32 = Load("Size32.png");
-        if (!alpha && read.HasAlpha()) read.ClearAlpha();  // the reader makes alpha of the mask
+        if (!alpha && read.HasAlpha()) read.ClearAlpha();
         EXPECT_TRUE(SamePicture(read, size32)) << "alpha " << alpha;
     }
 }
@@ -178,4 +184,38 @@ TEST_F(MultiSizeExportTest, AFailedWriteIsReportedAfterEveryOtherFileIsWritten) 
               _("错误: 保存图片失败"));
     EXPECT_EQ(Written().size(), kIconSet.size() - 1);
     EXPECT_EQ(Load("Size96.png").GetSize(), wxSize(96, 96));
+}
+
+// Seven sizes in one file, the 256 one as PNG; each entry is the program's own scaling of
+// origin.png, read back by ImageMagick.
+TEST_F(MultiSizeExportTest, TheMultiSizeIconHoldsEverySizeOfEitherScaling) {
+    for (const IconScaling scaling : {IconScaling::Nearest, IconScaling::Smooth}) {
+        ASSERT_EQ(ExportMultipleSizes(wxBitmap(TestPicture(300, 300, true)), paths, scaling),
+                  _("多重已导出, 从导出位置查看"));
+        const ProcessResult identify =
+            RunProcess({"identify", "-format", "%w %h\n", PathOf("icon.ico").ToStdString()});
+        EXPECT_EQ(identify.output, "16 16\n24 24\n32 32\n48 48\n64 64\n128 128\n256 256\n");
+        const std::string icon = ReadWholeFile(PathOf("icon.ico").ToStdString());
+        const std::uint32_t last = LittleEndian(icon, 6 + 16 * 6 + 12, 4);
+        EXPECT_EQ(icon.substr(last + 1, 3), "PNG") << "the 256 entry";
+
+        const wxImage origin = Load("origin.png");
+        for (std::size_t i = 0; i < IconFileSides().size(); ++i) {
+            const int side = IconFileSides()[i];
+            const wxImage read = ImageMagick({}, "icon.ico[" + std::to_string(i) + "]");
+            EXPECT_TRUE(SamePicture(read, ScaleForIconSet(origin, side, scaling))) << side;
+        }
+        // The set's own sizes follow the same choice.
+        EXPECT_TRUE(SamePicture(Load("Size32.png"), ScaleForIconSet(origin, 32, scaling)));
+    }
+}
+
+TEST_F(MultiSizeExportTest, SmoothScalingAveragesBelowTheOriginalAndRepeatsAboveIt) {
+    const wxImage stripes = TestPicture(64, 64, false);
+    EXPECT_TRUE(SamePicture(ScaleForIconSet(stripes, 16, IconScaling::Smooth),
+                            ScaleByArea(stripes, 16, 16)));
+    EXPECT_TRUE(SamePicture(ScaleForIconSet(stripes, 128, IconScaling::Smooth),
+                            ScaleNearest(stripes, 128, 128)));
+    EXPECT_TRUE(SamePicture(ScaleForIconSet(stripes, 16, IconScaling::Nearest),
+                            ScaleNearest(stripes, 16, 16)));
 }
