@@ -40,7 +40,8 @@ std::set<std::string> CatalogIds() {
 TEST(Catalog, EveryTranslatedLiteralHasAnEnglishEntry) {
     const std::set<std::string> ids = CatalogIds();
     int checked = 0;
-    for (const char* folder : {"app", "frame", "capture", "image", "service", "ocr", "dialogs"}) {
+    for (const char* folder : {"base", "platform", "core", "widgets", "capture", "editor",
+                               "service", "ocr", "dialogs", "frame", "app"}) {
         const std::filesystem::path root = std::filesystem::path(PICTARO_SOURCE_DIR) / folder;
         if (!std::filesystem::exists(root)) continue;
         for (const auto& file : std::filesystem::recursive_directory_iterator(root)) {
