@@ -43,7 +43,4 @@ struct WebReply {
     long status = 0;  // the HTTP status, 0 when none came
     std::string body;
     std::string detail;  // the transfer library's words for a failure, for the log
-
-    // A status line came, its status is 1xx to 3xx and the transfer ended well.
-    bool Succeeded() const { return error == TransferError::None && status >= 100 && status < 400; }
 };
