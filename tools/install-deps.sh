@@ -6,6 +6,7 @@ set -euo pipefail
 build_packages=(
     build-essential cmake pkg-config ccache
     libwxgtk3.2-dev libwebp-dev nlohmann-json3-dev libmbedtls-dev libcurl4-openssl-dev
+    libssl-dev ca-certificates
     libsecret-1-dev libxtst-dev libxext-dev libx11-dev libxcb1-dev gettext
     xdg-utils
 )
@@ -13,6 +14,7 @@ test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xdotool xclip x11-utils imagemagick icoutils webp
     dbus dbus-x11 gnome-keyring libsecret-tools locales fonts-wqy-zenhei
+    python3 openssl
 )
 
 packages=("${build_packages[@]}")

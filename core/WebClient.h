@@ -1,0 +1,29 @@
+#pragma once
+
+#include <atomic>
+
+#include "core/WebRequest.h"
+
+// The program's one web client, on libcurl: every request of the program goes through it.
+// Certificates are always checked against the system's store; "PICTARO_CA_FILE" names a PEM
+// file whose certificates are trusted as well. Redirections are never followed.
+class WebClient {
+public:
+    WebClient();
+    ~WebClient();
+    WebClient(const WebClient&) = delete;
+    WebClient& operator=(const WebClient&) = delete;
+
+    // Runs one request to its end on the calling thread; one at a time per client.
+    WebReply Perform(const WebRequest& request);
+    // From any thread: a running Perform ends at once with TransferError::Aborted, and so does
+    // every later one. The client is spent.
+    void Abort();
+
+private:
+    WebReply Transfer(const WebRequest& request);
+    bool RunUntilDone(void* easy, int& result);
+
+    void* m_multi;  // a CURLM, kept out of this header
+    std::atomic<bool> m_aborted{false};
+};

@@ -1,0 +1,13 @@
+#include "core/WebRequest.h"
+
+#include "base/FormCodec.h"
+
+std::string WebRequest::Target() const {
+    std::string target = path;
+    char separator = '?';
+    for (const auto& [key, value] : query) {
+        target += separator + FormEncode(key) + "=" + FormEncode(value);
+        separator = '&';
+    }
+    return target;
+}
