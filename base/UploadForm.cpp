@@ -14,6 +14,14 @@ std::string Flag(bool on) {
 
 }  // namespace
 
+bool IsAcceptedUploadSize(int width, int height) {
+    const int accepted[][2] = {{256, 256}, {512, 512}, {640, 360}, {320, 180}};
+    for (const auto& size : accepted) {
+        if (width == size[0] && height == size[1]) return true;
+    }
+    return false;
+}
+
 std::string BuildUploadBody(const UploadForm& form) {
     MultipartBody body;
     body.AppendTextPart("appVersion", Utf8(form.appVersion));

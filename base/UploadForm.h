@@ -30,5 +30,8 @@ struct UploadForm {
     std::string jpegBytes;
 };
 
+// The service takes pictures of exactly 256 x 256, 512 x 512, 640 x 360 and 320 x 180 only.
+bool IsAcceptedUploadSize(int width, int height);
+
 // The multipart body, to be sent with MultipartBody::kContentType.
 std::string BuildUploadBody(const UploadForm& form);

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "base/MultipartBody.h"
 #include "base/UploadForm.h"
@@ -101,4 +102,14 @@ TEST(UploadForm, ContentTypeNamesTheBoundaryTheBodyUses) {
     const std::string boundary = type.substr(type.find("formBoundary=") + 13);
     const std::string body = BuildUploadBody(EmptyForm());
     EXPECT_EQ(body.rfind("--" + boundary + "--\r\n"), body.size() - boundary.size() - 6);
+}
+
+TEST(UploadForm, AcceptsOnlyTheServicesFourSizes) {
+    for (const auto& [width, height] : {std::pair{256, 256}, {512, 512}, {640, 360}, {320, 180}}) {
+        EXPECT_TRUE(IsAcceptedUploadSize(width, height)) << width << "x" << height;
+    }
+    for (const auto& [width, height] :
+         {std::pair{257, 257}, {512, 256}, {360, 640}, {180, 320}, {0, 0}, {1024, 1024}}) {
+        EXPECT_FALSE(IsAcceptedUploadSize(width, height)) << width << "x" << height;
+    }
 }

@@ -1,0 +1,13 @@
+#include "base/EmailAddress.h"
+
+// GCC 12 warns about its own std::function inside <regex> at -O1 (a known false positive).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#include <regex>
+#pragma GCC diagnostic pop
+
+bool IsEmailAddress(const std::string& text) {
+    // The classic locale's word class, whatever the program's locale: ASCII only.
+    static const std::regex pattern(R"((\w+)(\.|_)?(\w*)@(\w+)(\.(\w+))+)", std::regex::ECMAScript);
+    return std::regex_match(text, pattern);
+}
