@@ -52,6 +52,11 @@ void PictaroConfig::LoadPassword() {
     if (SaveSecret(kPasswordSlot, m_password)) m_store.Delete(kPasswordSlot);
 }
 
+bool PictaroConfig::KeepPassword(const wxString& password) {
+    m_password = password;
+    return SaveSecret(kPasswordSlot, password);
+}
+
 wxString PictaroConfig::SecretService(const wxString& key) const {
     return m_secretStoreName + "/" + key;
 }

@@ -34,6 +34,9 @@ public:
     // nothing needs the password before the window is up.
     void LoadPassword();
     const wxString& Password() const { return m_password; }
+    // The signed-in account's password, for this run and in the secret store; false when the
+    // secret store did not take it, so that it lasts only until the program ends.
+    bool KeepPassword(const wxString& password);
 
     // False when no secret store is reachable or it refused the value.
     bool SaveSecret(const wxString& key, const wxString& text);

@@ -14,6 +14,8 @@ struct ProgramPaths {
     wxString LogFile() const { return configFolder + "/Pictaro.log"; }
     wxString HelpAnimationFile() const { return configFolder + "/help.gif"; }
     wxString EditorTempFile() const { return configFolder + "/TmpToEdit.png"; }
+    wxString UploadPngFile() const { return configFolder + "/TmpToUpload.png"; }
+    wxString UploadJpegFile() const { return configFolder + "/TmpToUpload.jpeg"; }
     wxString LauncherIconFile() const { return configFolder + "/Pictaro.png"; }
     wxString DownloadFolder() const { return configFolder + "/Download"; }
     wxString DownloadedProgramFile() const { return DownloadFolder() + "/Pictaro"; }

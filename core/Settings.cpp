@@ -29,6 +29,7 @@ Settings::Settings(SettingsStore& store)
       RandomName(store, "randomName", wxString()),
       Email(store, "email", wxString()),
       BonusPoint(store, "bonusPoint", 0),
+      AnonymousPoints(store, "randbBonusPoint", 0),
       Registered(store, "registered", false),
       m_store(store) {}
 
@@ -61,6 +62,7 @@ void Settings::LoadAll() {
         RandomName.Load(c);
         Email.Load(c);
         BonusPoint.Load(c);
+        AnonymousPoints.Load(c);
         Registered.Load(c);
     });
 }

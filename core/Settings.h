@@ -35,6 +35,8 @@ public:
     TextSetting RandomName;
     TextSetting Email;
     IntSetting BonusPoint;
+    // The anonymous user's points, put aside while an account is signed in.
+    IntSetting AnonymousPoints;
     BoolSetting Registered;
 
 private:
