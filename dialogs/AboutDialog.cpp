@@ -6,8 +6,9 @@
 #include <wx/stattext.h>
 #include <wx/utils.h>
 
-#include "base/VersionText.h"
 #include "base/Translate.h"
+#include "base/VersionText.h"
+#include "widgets/BlueLabel.h"
 #include "widgets/WebLink.h"
 
 namespace {
@@ -17,13 +18,6 @@ constexpr int kFooterWidth = 482;
 
 wxSizerFlags Item() {
     return wxSizerFlags().Border(wxALL, 5);
-}
-
-wxStaticText* BlueText(wxWindow* parent, const wxString& text, long style, const wxString& name) {
-    auto* label =
-        new wxStaticText(parent, wxID_ANY, text, wxDefaultPosition, wxDefaultSize, style, name);
-    label->SetForegroundColour(*wxBLUE);
-    return label;
 }
 
 }  // namespace
@@ -54,7 +48,8 @@ AboutDialog::AboutDialog(const wxString& supportPage, wxWindow* parent, wxWindow
 
 wxSizer* AboutDialog::BuildInformationBlock() {
     auto* block = new wxBoxSizer(wxVERTICAL);
-    wxStaticText* name = BlueText(this, "Pictaro", wxALIGN_CENTRE_HORIZONTAL, "product_name");
+    wxStaticText* name =
+        CreateBlueLabel(this, "Pictaro", wxALIGN_CENTRE_HORIZONTAL, "product_name");
     name->SetFont(wxFont(wxFontInfo(kNamePointSize).Family(wxFONTFAMILY_DEFAULT)));
     block->Add(name, Item().Expand());
     block->Add(LabelledValue(_("版本:"),
@@ -65,8 +60,9 @@ wxSizer* AboutDialog::BuildInformationBlock() {
         LabelledValue(_("系统:"), new wxStaticText(this, wxID_ANY, wxGetOsDescription(), wxDefaultPosition,
                                                    wxDefaultSize, 0, "system_value")),
         Item().Proportion(1));
-    block->Add(BlueText(this, _("还请推荐给小伙伴呦！^_^"), wxALIGN_CENTRE_HORIZONTAL, "recommend"),
-               Item().Expand());
+    block->Add(
+        CreateBlueLabel(this, _("还请推荐给小伙伴呦！^_^"), wxALIGN_CENTRE_HORIZONTAL, "recommend"),
+        Item().Expand());
     return block;
 }
 
