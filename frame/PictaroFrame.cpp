@@ -17,6 +17,7 @@
 #include "capture/HotKeyHook.h"
 #include "capture/LiveCapture.h"
 #include "capture/ScreenshotDialog.h"
+#include "core/Endpoints.h"
 #include "core/MultiSizeExport.h"
 #include "core/PictaroConfig.h"
 #include "core/ProgramEvents.h"
@@ -31,6 +32,8 @@
 #include "platform/ScreenCapture.h"
 #include "platform/WebAddress.h"
 #include "resources/ResourceImages.h"
+#include "service/UploadDialog.h"
+#include "service/UserDialog.h"
 #include "widgets/DialogPlacement.h"
 #include "widgets/PictaroDropTarget.h"
 #include "widgets/PicturePanel.h"
@@ -75,7 +78,6 @@ PictaroFrame::PictaroFrame(PictaroConfig& config, RestartProgram restartProgram,
     CreateStatusBar(1, wxSTB_DEFAULT_STYLE, wxID_ANY, "status_line");
     Centre();
     BindEvents();
-    m_userItem->Enable(false);
     m_undoItem->Enable(false);
     CompleteSetup();
     m_commands->FitToButtonRow();
@@ -108,6 +110,9 @@ void PictaroFrame::BuildMenus() {
     tools->AppendSeparator();
     m_editImageItem = tools->Append(wxID_ANY, _("编辑图片"));
     m_multiExportItem = tools->Append(wxID_ANY, _("多重导出"));
+    tools->AppendSeparator();
+    m_uploadItem = tools->Append(wxID_ANY, _("上传分享"));
+    m_galleryItem = tools->Append(wxID_ANY, _("画廊"));
     auto* help = new wxMenu;
     help->Append(wxID_HELP, _("帮助"));
     help->AppendSeparator();
@@ -136,6 +141,12 @@ void PictaroFrame::BindEvents() {
     onMenu(m_exportLocationItem, &PictaroFrame::OnMenuExportLocation);
     onMenu(m_editImageItem, &PictaroFrame::OnMenuEditImage);
     onMenu(m_multiExportItem, &PictaroFrame::OnMenuMultiExport);
+    onMenu(m_uploadItem, &PictaroFrame::OnMenuUpload);
+    onMenu(m_galleryItem, &PictaroFrame::OnMenuGallery);
+    // There is something to share exactly while there is a working image.
+    Bind(
+        wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(m_document.HasImage()); },
+        m_uploadItem->GetId());
     Bind(wxEVT_MENU, &PictaroFrame::OnMenuHelp, this, wxID_HELP);
     Bind(wxEVT_MENU, &PictaroFrame::OnMenuAbout, this, wxID_ABOUT);
 
@@ -328,7 +339,31 @@ void PictaroFrame::OpenImageEditor() {
 
 void PictaroFrame::OnAnimationClick() { OpenWebAddress(m_config.GetAddresses().docSiteCopy); }
 
-void PictaroFrame::OnMenuUser(wxCommandEvent&) {}
+void PictaroFrame::OnMenuUser(wxCommandEvent&) {
+    const BaseAddress service = ServiceAddress();
+    RunDialogOver<UserDialog>(this, _("用户"), m_config, service);
+}
+
+// The border would stand on top of the dialog; it is back once the dialog closes.
+void PictaroFrame::OnMenuUpload(wxCommandEvent&) {
+    if (!m_document.HasImage()) {
+        ShowStatus(_("上传错误: 图片异常"));
+        return;
+    }
+    if (!m_uploadDialog) {
+        m_uploadDialog = new UploadDialog(m_config, ServiceAddress(), this, wxID_ANY, _("上传分享"),
+                                          wxDefaultPosition, kMainWindowSize);
+    }
+    m_uploadDialog->SetBitmap(m_document.Image());
+    PlaceOver(m_uploadDialog, this);
+    if (m_box.HasBorder()) m_box.Border()->Hide();
+    m_uploadDialog->ShowModal();
+    if (m_box.HasBorder()) m_box.Border()->Show();
+}
+
+void PictaroFrame::OnMenuGallery(wxCommandEvent&) {
+    OpenWebAddress(m_config.GetAddresses().gallerySite);
+}
 
 void PictaroFrame::OnMenuUndo(wxCommandEvent&) {
     m_undoItem->Enable(false);

@@ -14,6 +14,7 @@ class CommandPane;
 class HelpPane;
 class PicturePanel;
 class PictaroConfig;
+class UploadDialog;
 class wxButton;
 class wxMenuItem;
 struct DroppedPicture;
@@ -75,6 +76,8 @@ private:
     void OnMenuEditImage(wxCommandEvent& event);
     void OnMenuMultiExport(wxCommandEvent& event);
     void OnMenuHelp(wxCommandEvent& event);
+    void OnMenuUpload(wxCommandEvent& event);
+    void OnMenuGallery(wxCommandEvent& event);
     void OnMenuAbout(wxCommandEvent& event);
     void OnTimer(wxTimerEvent& event);
     void OnProgramEvent(wxCommandEvent& event);
@@ -111,6 +114,10 @@ private:
     wxMenuItem* m_resetItem = nullptr;
     wxMenuItem* m_exportLocationItem = nullptr;
     wxMenuItem* m_multiExportItem = nullptr;
+    wxMenuItem* m_uploadItem = nullptr;
+    wxMenuItem* m_galleryItem = nullptr;
+    // Made at the first upload and shown again for every later one.
+    UploadDialog* m_uploadDialog = nullptr;
 
     wxTimer m_startupTimer;
     wxTimer m_updateTimer;

@@ -68,11 +68,23 @@ void FrameDriver::Click(const char* name) {
 }
 
 void FrameDriver::ChooseEditItem(const char* text) {
+    ChooseMenuItem("编辑", text);
+}
+
+void FrameDriver::ChooseMenuItem(const char* menu, const char* text) {
     wxMenuBar* bar = m_frame->GetMenuBar();
-    const int id = bar->FindMenuItem(wxString::FromUTF8("编辑"), wxString::FromUTF8(text));
+    const int id = bar->FindMenuItem(wxString::FromUTF8(menu), wxString::FromUTF8(text));
     ASSERT_NE(id, wxNOT_FOUND) << text;
     wxCommandEvent choose(wxEVT_MENU, id);
     m_frame->ProcessWindowEvent(choose);
+}
+
+wxMenuItem* FrameDriver::MenuItem(const char* menu, const char* text) {
+    wxMenuBar* bar = m_frame->GetMenuBar();
+    bar->UpdateMenus();
+    const int id = bar->FindMenuItem(wxString::FromUTF8(menu), wxString::FromUTF8(text));
+    EXPECT_NE(id, wxNOT_FOUND) << text;
+    return bar->FindItem(id);
 }
 
 void FrameDriver::PressKey(int keyCode, bool control) {

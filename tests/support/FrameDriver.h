@@ -10,6 +10,7 @@
 
 class PictaroFrame;
 class wxButton;
+class wxMenuItem;
 
 // A picture with a different colour in nearly every pixel, so a shifted or scaled copy shows.
 wxImage PatternImage(int width, int height);
@@ -37,6 +38,10 @@ public:
     void Click(const char* name);
     // Chooses an item of the Edit menu by its (untranslated) text.
     void ChooseEditItem(const char* text);
+    // Chooses an item by the (untranslated) texts of its menu and of itself.
+    void ChooseMenuItem(const char* menu, const char* text);
+    // The item as the menu shows it once it has asked who enables it.
+    wxMenuItem* MenuItem(const char* menu, const char* text);
     void PressKey(int keyCode, bool control = false);
     wxString StatusText() const;
 
