@@ -4,6 +4,7 @@
 
 #include <wx/frame.h>
 
+#include "tests/support/FrameDriver.h"
 #include "tests/support/GuiWait.h"
 #include "tests/support/TestDesktop.h"
 #include "tests/support/X11Windows.h"
@@ -75,6 +76,14 @@ TEST(HiDpiDesktop, TheScreenHasTwiceAsManyPixelsAsTheToolkitCounts) {
         onScreen = shown.OnScreen("scaled window").rect.GetSize();
         return onScreen == shown.Frame()->GetClientSize() * 2;
     })) << onScreen.x << "x" << onScreen.y;
+
+    // The tests' pictures still land pixel for pixel (at even positions: a window can only be
+    // placed in the toolkit's units).
+    const wxImage picture = PatternImage(121, 81);
+    auto* window = new PictureWindow(picture, wxPoint(1000, 600));
+    EXPECT_TRUE(window->ScreenRect() == wxRect(1000, 600, 121, 81));
+    EXPECT_TRUE(SamePixels(ScreenPixels(window->ScreenRect()), picture));
+    window->Destroy();
 }
 
 TEST(DualMonitorDesktop, TwoMonitorsStandSideBySide) {

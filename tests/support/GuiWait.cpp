@@ -39,13 +39,18 @@ bool PollFor(const std::function<bool()>& condition, int timeoutMs) {
     return true;
 }
 
-bool RunAsUser(const std::function<void()>& steps, int timeoutMs) {
+bool RunAsUser(const std::function<void()>& steps, const std::function<void()>& meanwhile,
+               int timeoutMs) {
+    const auto start = std::chrono::steady_clock::now();
     std::atomic<bool> done{false};
     std::thread user([&] {
         steps();
         done = true;
     });
-    const bool inTime = WaitFor([&] { return done.load(); }, timeoutMs);
+    if (meanwhile) meanwhile();
+    const bool inTime = WaitFor([&] { return done.load(); }, timeoutMs) &&
+                        std::chrono::steady_clock::now() - start <
+                            std::chrono::milliseconds(timeoutMs);
     // The steps may still be waiting on the screen; they end on their own time-outs.
     WaitFor([&] { return done.load(); }, 600000);
     user.join();

@@ -13,6 +13,7 @@ void PumpEvents(int milliseconds);
 bool PollFor(const std::function<bool()>& condition, int timeoutMs = 5000);
 
 // Runs `steps` on a thread of its own, as a user at the screen would act, while this (main)
-// thread keeps the program's events going, including any modal loop the steps open. False
-// when the steps were not done within timeoutMs (the thread is still waited for).
-bool RunAsUser(const std::function<void()>& steps, int timeoutMs = 60000);
+// thread runs `meanwhile` (which may open a modal window) and then keeps the program's events
+// going until the steps are done. False when they took longer than timeoutMs.
+bool RunAsUser(const std::function<void()>& steps, const std::function<void()>& meanwhile = {},
+               int timeoutMs = 60000);

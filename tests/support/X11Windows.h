@@ -8,7 +8,6 @@
 #include <wx/gdicmn.h>
 #include <wx/image.h>
 
-#include "tests/support/Printers.h"
 
 // Looks at top-level windows of the test display from outside, as a desktop would. Each call
 // has a connection of its own, so a test's "user" thread may call these (MonitorRects aside).
