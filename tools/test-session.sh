@@ -53,6 +53,8 @@ cleanup() {
     rm -rf "$session" "$runtime"
 }
 trap cleanup EXIT
+# A stopped run (ctest's time-out, Ctrl+C) still takes its servers down.
+trap 'exit 143' TERM INT
 
 # The X server picks a free display number and writes it to fd 3. -noreset: a server that
 # resets when its last client goes would also drop the monitor layout set up below.

@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
-
 #include <unistd.h>
+#include <wx/button.h>
 
 #include <string>
-
-#include <wx/button.h>
 
 #include "app/PictaroApp.h"
 #include "capture/BorderDialog.h"
@@ -24,7 +22,9 @@ namespace {
 constexpr int kRing = 5;
 const wxColour kRed(255, 0, 0);
 
-std::string Number(int value) { return std::to_string(value); }
+std::string Number(int value) {
+    return std::to_string(value);
+}
 
 wxColour PixelAt(const wxImage& image, int x, int y) {
     return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
@@ -151,8 +151,9 @@ TEST_F(StandardBorderTest, DISABLED_TheBorderIsAFivePixelRedRingAroundTheFramedA
     // Without a compositor the inside is no part of the window: the desktop shows exactly.
     const wxRect inside(borders.front().rect.GetPosition() + wxPoint(kRing, kRing),
                         borders.front().rect.GetSize() - wxSize(2 * kRing, 2 * kRing));
-    EXPECT_TRUE(SamePixels(ScreenPixels(inside),
-                           picture.GetSubImage(wxRect(inside.GetPosition() - at, inside.GetSize()))));
+    EXPECT_TRUE(
+        SamePixels(ScreenPixels(inside),
+                   picture.GetSubImage(wxRect(inside.GetPosition() - at, inside.GetSize()))));
 }
 
 TEST_F(CompositedBorderTest, DISABLED_TheBorderIsAFivePixelRedRingOverASeeThroughArea) {
@@ -188,8 +189,8 @@ TEST_F(StandardBorderTest, DISABLED_KeysAndDoubleClickReachTheBorder) {
     EXPECT_TRUE(WaitFor([&] { return driver.Frame().Selection().x == start.x + 1; }, 2000))
         << "Right does not move the border";
     Xdotool({"key", "ctrl+Down"});
-    EXPECT_TRUE(WaitFor([&] { return driver.Frame().Selection().height == start.height + 1; },
-                        2000))
+    EXPECT_TRUE(
+        WaitFor([&] { return driver.Frame().Selection().height == start.height + 1; }, 2000))
         << "Ctrl+Down does not make it taller";
 
     for (const char* key : {"Return", "Escape"}) {
@@ -203,7 +204,7 @@ TEST_F(StandardBorderTest, DISABLED_KeysAndDoubleClickReachTheBorder) {
     if (!driver.Frame().Border()) reopen();
     border = activeBorder();
     const wxPoint onRing = border.rect.GetPosition() + wxPoint(2, border.rect.height / 2);
-    Xdotool({"mousemove", Number(onRing.x), Number(onRing.y), "click", "--repeat", "2",
-             "--delay", "80", "1"});
+    Xdotool({"mousemove", Number(onRing.x), Number(onRing.y), "click", "--repeat", "2", "--delay",
+             "80", "1"});
     EXPECT_TRUE(WaitFor([&] { return !driver.Frame().Border(); }, 2000)) << "double click";
 }

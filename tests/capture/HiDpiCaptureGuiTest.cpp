@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
+#include <wx/button.h>
 
 #include <cstdlib>
 #include <string>
-
-#include <wx/button.h>
 
 #include "app/PictaroApp.h"
 #include "capture/BorderDialog.h"
@@ -20,13 +19,15 @@
 
 namespace {
 
-std::string Number(int value) { return std::to_string(value); }
+std::string Number(int value) {
+    return std::to_string(value);
+}
 
 wxRect OnScreen(const wxWindow* window) {
     const double scale = window->GetContentScaleFactor();
     const wxRect units = window->GetScreenRect();
-    return wxRect(wxRound(units.x * scale), wxRound(units.y * scale),
-                  wxRound(units.width * scale), wxRound(units.height * scale));
+    return wxRect(wxRound(units.x * scale), wxRound(units.y * scale), wxRound(units.width * scale),
+                  wxRound(units.height * scale));
 }
 
 // Signs that a picture was drawn in the toolkit's units and scaled up to the screen, taken
@@ -134,11 +135,27 @@ TEST_F(HiDpiCaptureTest, DISABLED_ADragOverAPictureYieldsItsPixelsAtFullResoluti
     RunAsUser(
         [&] {
             if (!watch.WaitShown()) return;
-            Xdotool({"mousemove", Number(place.x), Number(place.y), "sleep", "0.3", "mousedown",
-                     "1", "sleep", "0.3", "mousemove", Number(place.x + 300),
-                     Number(place.y + 200), "sleep", "0.3", "mousemove",
-                     Number(place.GetRight()), Number(place.GetBottom()), "sleep", "0.5",
-                     "mouseup", "1"});
+            Xdotool({"mousemove",
+                     Number(place.x),
+                     Number(place.y),
+                     "sleep",
+                     "0.3",
+                     "mousedown",
+                     "1",
+                     "sleep",
+                     "0.3",
+                     "mousemove",
+                     Number(place.x + 300),
+                     Number(place.y + 200),
+                     "sleep",
+                     "0.3",
+                     "mousemove",
+                     Number(place.GetRight()),
+                     Number(place.GetBottom()),
+                     "sleep",
+                     "0.5",
+                     "mouseup",
+                     "1"});
             watch.WaitNoneShown(5000);
             watch.RightClickAway();
         },
@@ -150,8 +167,8 @@ TEST_F(HiDpiCaptureTest, DISABLED_ADragOverAPictureYieldsItsPixelsAtFullResoluti
     EXPECT_EQ(box.width, 600);
     EXPECT_EQ(box.height, 400);
     EXPECT_EQ(driver->StatusText(),
-              wxString::Format(wxString::FromUTF8("坐标 (%d, %d) 长宽 (%d, %d)"), place.x,
-                               place.y, 600, 400));
+              wxString::Format(wxString::FromUTF8("坐标 (%d, %d) 长宽 (%d, %d)"), place.x, place.y,
+                               600, 400));
 }
 
 TEST_F(HiDpiCaptureTest, DISABLED_TheBorderFramesAndCropsScreenPixels) {
@@ -162,9 +179,8 @@ TEST_F(HiDpiCaptureTest, DISABLED_TheBorderFramesAndCropsScreenPixels) {
     PumpEvents(500);
     EXPECT_TRUE(OnScreen(driver->Frame().Border()) == place)
         << "the border stands at " << OnScreen(driver->Frame().Border()).x << ","
-        << OnScreen(driver->Frame().Border()).y << " "
-        << OnScreen(driver->Frame().Border()).width << "x"
-        << OnScreen(driver->Frame().Border()).height;
+        << OnScreen(driver->Frame().Border()).y << " " << OnScreen(driver->Frame().Border()).width
+        << "x" << OnScreen(driver->Frame().Border()).height;
     driver->Click("crop");
     EXPECT_TRUE(SamePixels(driver->Frame().WorkingImage().ConvertToImage(), picture));
     const SelectionRect& box = driver->Frame().Selection();

@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
-
 #include <unistd.h>
+#include <wx/button.h>
 
 #include <string>
-
-#include <wx/button.h>
 
 #include "app/PictaroApp.h"
 #include "frame/PictaroFrame.h"
@@ -20,7 +18,9 @@
 
 namespace {
 
-std::string Number(int value) { return std::to_string(value); }
+std::string Number(int value) {
+    return std::to_string(value);
+}
 
 class OverlayOnDesktopTest : public testing::Test {
 protected:
@@ -71,8 +71,9 @@ TEST_F(OverlayOnDesktopTest, DISABLED_F1OpensOneOverlayAndEveryEndingLeavesNoneO
         {"right click", {"mousemove", "900", "700", "click", "3"}, true},
         {"Enter", {"key", "Return"}, false},
         {"drag",
-         {"mousemove", "300", "300", "sleep", "0.2", "mousedown", "1", "sleep", "0.2", "mousemove",
-          "400", "380", "sleep", "0.2", "mousemove", "500", "450", "sleep", "0.2", "mouseup", "1"},
+         {"mousemove", "300", "300",       "sleep", "0.2", "mousedown", "1",
+          "sleep",     "0.2", "mousemove", "400",   "380", "sleep",     "0.2",
+          "mousemove", "500", "450",       "sleep", "0.2", "mouseup",   "1"},
          false},
     };
     for (const Ending& ending : endings) {
@@ -91,8 +92,8 @@ TEST_F(OverlayOnDesktopTest, DISABLED_F1OpensOneOverlayAndEveryEndingLeavesNoneO
         EXPECT_EQ(watch.SeenCount(), 1u) << "overlays opened by one F1";
         EXPECT_FALSE(leftOnScreen) << "a full-screen window stayed on the screen";
         if (ending.cancels) {
-            EXPECT_TRUE(WaitFor([&] { return SamePixels(ScreenPixels(mainWindow.rect), before); },
-                                3000))
+            EXPECT_TRUE(
+                WaitFor([&] { return SamePixels(ScreenPixels(mainWindow.rect), before); }, 3000))
                 << SamePixels(ScreenPixels(mainWindow.rect), before).message();
         }
     }
@@ -136,8 +137,8 @@ TEST_F(OverlayOnDesktopTest, DISABLED_TheSizeLabelStaysOnTheScreenNearItsRightEd
     RunAsUser(
         [&] {
             if (!watch.WaitShown()) return;
-            Xdotool({"mousemove", Number(startX), "500", "sleep", "0.2", "mousedown", "1",
-                     "sleep", "0.2", "mousemove", Number(startX - 200), Number(endY)});
+            Xdotool({"mousemove", Number(startX), "500", "sleep", "0.2", "mousedown", "1", "sleep",
+                     "0.2", "mousemove", Number(startX - 200), Number(endY)});
             PollFor([] { return false; }, 1500);
             // A row through the label: it is drawn from 3 pixels below the pointer.
             row = ScreenPixels(wxRect(0, endY + 6, screen.width, 1));

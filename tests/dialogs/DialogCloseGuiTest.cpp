@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
-
 #include <unistd.h>
-
 #include <wx/button.h>
 #include <wx/menu.h>
 #include <wx/modalhook.h>

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <wx/combobox.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
@@ -47,7 +46,8 @@ void CollectLabels(wxWindow* window, std::vector<wxString>& labels) {
     for (wxWindow* child : window->GetChildren()) {
         const wxString name = child->GetName();
         // The system's own description and the version number are not the program's texts.
-        if (dynamic_cast<wxStaticText*>(child) && name != "system_value" && name != "version_value") {
+        if (dynamic_cast<wxStaticText*>(child) && name != "system_value" &&
+            name != "version_value") {
             labels.push_back(child->GetLabel());
         }
         CollectLabels(child, labels);

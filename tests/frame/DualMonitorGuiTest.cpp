@@ -16,7 +16,9 @@
 
 namespace {
 
-std::string Number(int value) { return std::to_string(value); }
+std::string Number(int value) {
+    return std::to_string(value);
+}
 
 class DualMonitorTest : public testing::Test {
 protected:
@@ -72,11 +74,27 @@ TEST_F(DualMonitorTest, DISABLED_TheOverlayCoversEveryMonitorAndCapturesOnTheSec
         [&] {
             if (!watch.WaitShown()) return;
             overlay = watch.LastRect();
-            Xdotool({"mousemove", Number(place.x), Number(place.y), "sleep", "0.3", "mousedown",
-                     "1", "sleep", "0.3", "mousemove", Number(place.x + 100),
-                     Number(place.y + 100), "sleep", "0.3", "mousemove",
-                     Number(place.GetRight()), Number(place.GetBottom()), "sleep", "0.5",
-                     "mouseup", "1"});
+            Xdotool({"mousemove",
+                     Number(place.x),
+                     Number(place.y),
+                     "sleep",
+                     "0.3",
+                     "mousedown",
+                     "1",
+                     "sleep",
+                     "0.3",
+                     "mousemove",
+                     Number(place.x + 100),
+                     Number(place.y + 100),
+                     "sleep",
+                     "0.3",
+                     "mousemove",
+                     Number(place.GetRight()),
+                     Number(place.GetBottom()),
+                     "sleep",
+                     "0.5",
+                     "mouseup",
+                     "1"});
             watch.WaitNoneShown(5000);
             watch.RightClickAway();
         },

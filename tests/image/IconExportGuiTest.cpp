@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
+#include <wx/filefn.h>
 
 #include <cstdint>
 #include <string>
-
-#include <wx/filefn.h>
 
 #include "app/PictaroConfig.h"
 #include "capture/ScreenCapture.h"
@@ -18,7 +17,8 @@ namespace {
 
 std::uint32_t LittleEndian(const std::string& bytes, std::size_t at, int count) {
     std::uint32_t value = 0;
-    for (int i = count - 1; i >= 0; --i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+    for (int i = count - 1; i >= 0; --i)
+        value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
     return value;
 }
 

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
-
 #include <unistd.h>
-
 #include <wx/frame.h>
 
 #include "tests/support/FrameDriver.h"
@@ -75,7 +73,8 @@ TEST(HiDpiDesktop, TheScreenHasTwiceAsManyPixelsAsTheToolkitCounts) {
     EXPECT_TRUE(WaitFor([&] {
         onScreen = shown.OnScreen("scaled window").rect.GetSize();
         return onScreen == shown.Frame()->GetClientSize() * 2;
-    })) << onScreen.x << "x" << onScreen.y;
+    })) << onScreen.x
+        << "x" << onScreen.y;
 
     // The tests' pictures still land pixel for pixel (at even positions: a window can only be
     // placed in the toolkit's units).

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <string>
+#include <utility>
 
 #include "tests/support/GuiWait.h"
 #include "tests/support/X11Windows.h"

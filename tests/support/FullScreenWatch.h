@@ -1,11 +1,10 @@
 #pragma once
 
 #include <sys/types.h>
+#include <wx/gdicmn.h>
 
 #include <set>
 #include <vector>
-
-#include <wx/gdicmn.h>
 
 // Watches, as the user does, for full-screen windows of this process (the area overlay) from a
 // test's user thread, and remembers every one it has seen.

@@ -8,4 +8,6 @@ ScopedLanguage::ScopedLanguage(const char* lang) : m_lang("LANG", lang) {
     InstallTranslations(m_locale);
 }
 
-ScopedLanguage::~ScopedLanguage() { wxTranslations::Set(nullptr); }
+ScopedLanguage::~ScopedLanguage() {
+    wxTranslations::Set(nullptr);
+}

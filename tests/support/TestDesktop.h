@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include <gtest/gtest.h>
+
+#include <string>
 
 // The desktop tools/test-session.sh started: "standard" (openbox), "bare" (no window manager),
 // "composited", "hidpi" (GDK_SCALE=2 on 3840x2160) or "dual" (two monitors side by side).
@@ -12,7 +12,7 @@ std::string TestDesktop();
 bool CompositorRuns();
 
 // Tests that need one kind of desktop skip on the others.
-#define SKIP_UNLESS_DESKTOP(name)                                                      \
-    if (TestDesktop() != (name)) GTEST_SKIP() << "needs the \"" << (name)            \
-                                              << "\" test desktop, this is \""       \
-                                              << TestDesktop() << "\""
+#define SKIP_UNLESS_DESKTOP(name)                                                              \
+    if (TestDesktop() != (name))                                                               \
+    GTEST_SKIP() << "needs the \"" << (name) << "\" test desktop, this is \"" << TestDesktop() \
+                 << "\""

@@ -187,7 +187,8 @@ std::vector<ShownWindow> ShownWindowsOf(pid_t pid) {
             static_cast<unsigned long>(pid)) {
             continue;
         }
-        shown.push_back({client, TitleOf(display.get(), client), RectOnScreen(display.get(), client)});
+        shown.push_back(
+            {client, TitleOf(display.get(), client), RectOnScreen(display.get(), client)});
     }
     return shown;
 }
