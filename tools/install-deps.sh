@@ -12,7 +12,8 @@ build_packages=(
 )
 test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xdotool xclip x11-utils imagemagick icoutils webp
+    xvfb xdotool xclip x11-utils x11-xserver-utils imagemagick icoutils webp
+    openbox xcompmgr xserver-xorg-core xserver-xorg-video-dummy
     dbus dbus-x11 gnome-keyring libsecret-tools locales fonts-wqy-zenhei
     python3 openssl
 )

@@ -19,11 +19,7 @@ namespace {
 class FrameTest : public testing::Test {
 protected:
     void SetUp() override {
-        Settings& settings = wxGetApp().Config().GetSettings();
-        settings.UseClipboard.Set(false);
-        settings.UseHotKey.Set(false);
-        settings.ExportWhenCrop.Set(false);
-        settings.CropMode.Set(0);
+        UsePlainSettings();
     }
 
     // Reads what the clipboard offers as PNG, as another program would, while our side of
