@@ -5,23 +5,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/ByteOrder.h"
+
 namespace {
-
-std::uint32_t BigEndian16(const unsigned char* p) {
-    return (p[0] << 8) | p[1];
-}
-
-std::uint32_t BigEndian32(const unsigned char* p) {
-    return (std::uint32_t{p[0]} << 24) | (p[1] << 16) | (p[2] << 8) | p[3];
-}
-
-std::uint32_t LittleEndian16(const unsigned char* p) {
-    return p[0] | (p[1] << 8);
-}
-
-std::uint32_t LittleEndian32(const unsigned char* p) {
-    return p[0] | (p[1] << 8) | (p[2] << 16) | (std::uint32_t{p[3]} << 24);
-}
 
 PictureHeader ReadPngHeader(const unsigned char* data, std::size_t size) {
     static const unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};

@@ -12,9 +12,11 @@ struct PictureHeader {
     std::int64_t height = 0;
 };
 
-// Larger pictures are refused before any pixel buffer is made for them.
+// Larger pictures are refused before any pixel buffer is made for them, wherever they come from
+// (a dropped file, the clipboard, the outside editor). 64 megapixels hold an 8K screen and a
+// 50-megapixel photo, and keep a decoded picture's RGBA size within 256 MB.
 constexpr std::int64_t kMaxPictureSide = 16384;
-constexpr std::int64_t kMaxPicturePixels = 100'000'000;
+constexpr std::int64_t kMaxPicturePixels = 64'000'000;
 
 PictureHeader ReadPictureHeader(const unsigned char* data, std::size_t size, PictureFormat format);
 
