@@ -4,6 +4,8 @@
 #include <wx/file.h>
 #include <wx/mstream.h>
 
+#include "base/BmpDecoder.h"
+#include "base/JpegDecoder.h"
 #include "base/WebpToWxImage.h"
 
 namespace {
@@ -23,18 +25,16 @@ bool ReadWholeFile(const wxString& path, wxMemoryBuffer& bytes) {
     return true;
 }
 
-wxImage Decode(const wxMemoryBuffer& bytes, PictureFormat format) {
+wxImage DecodePng(const unsigned char* data, std::size_t size) {
+    wxMemoryInputStream stream(data, size);
     wxImage image;
-    if (format == PictureFormat::WebP) {
-        const WebPData data{static_cast<const std::uint8_t*>(bytes.GetData()), bytes.GetDataLen()};
-        DecodeWebPFrameIntoImage(image, 0, data);
-        return image;
-    }
-    const wxBitmapType type = format == PictureFormat::Png    ? wxBITMAP_TYPE_PNG
-                              : format == PictureFormat::Jpeg ? wxBITMAP_TYPE_JPEG
-                                                              : wxBITMAP_TYPE_BMP;
-    wxMemoryInputStream stream(bytes.GetData(), bytes.GetDataLen());
-    if (!image.LoadFile(stream, type)) return wxImage();
+    if (!image.LoadFile(stream, wxBITMAP_TYPE_PNG)) return wxImage();
+    return image;
+}
+
+wxImage DecodeWebP(const unsigned char* data, std::size_t size) {
+    wxImage image;
+    DecodeWebPFrameIntoImage(image, 0, WebPData{data, size});
     return image;
 }
 
@@ -51,11 +51,28 @@ PictureFormat PictureFormatOfName(const wxString& path, bool acceptWebP) {
     return PictureFormat::None;
 }
 
+wxImage DecodePictureBytes(const unsigned char* data, std::size_t size, PictureFormat format) {
+    if (format == PictureFormat::None || size == 0) return wxImage();
+    const PictureHeader header = ReadPictureHeader(data, size, format);
+    if (!header.ok || !PictureSizeAllowed(header.width, header.height)) return wxImage();
+    switch (format) {
+        case PictureFormat::Png:
+            return DecodePng(data, size);
+        case PictureFormat::Jpeg:
+            return DecodeJpeg(data, size);
+        case PictureFormat::Bmp:
+            return DecodeBmp(data, size);
+        case PictureFormat::WebP:
+            return DecodeWebP(data, size);
+        case PictureFormat::None:
+            break;
+    }
+    return wxImage();
+}
+
 wxImage LoadPictureFile(const wxString& path, PictureFormat format) {
     wxMemoryBuffer bytes;
     if (format == PictureFormat::None || !ReadWholeFile(path, bytes)) return wxImage();
-    const PictureHeader header = ReadPictureHeader(
-        static_cast<const unsigned char*>(bytes.GetData()), bytes.GetDataLen(), format);
-    if (!header.ok || !PictureSizeAllowed(header.width, header.height)) return wxImage();
-    return Decode(bytes, format);
+    return DecodePictureBytes(static_cast<const unsigned char*>(bytes.GetData()),
+                              bytes.GetDataLen(), format);
 }

@@ -5,7 +5,7 @@ set -euo pipefail
 
 build_packages=(
     build-essential cmake pkg-config ccache
-    libwxgtk3.2-dev libwebp-dev nlohmann-json3-dev libmbedtls-dev libcurl4-openssl-dev
+    libwxgtk3.2-dev libwebp-dev libjpeg-dev nlohmann-json3-dev libmbedtls-dev libcurl4-openssl-dev
     libssl-dev ca-certificates
     libsecret-1-dev libxtst-dev libxext-dev libx11-dev libxcb1-dev gettext
     xdg-utils
