@@ -15,7 +15,7 @@ test_packages=(
     xvfb xdotool xclip x11-utils imagemagick icoutils webp
     dbus dbus-x11 gnome-keyring libsecret-tools locales fonts-wqy-zenhei
     python3 openssl
-    valgrind
+    clang libclang-rt-14-dev valgrind
 )
 
 packages=("${build_packages[@]}")
