@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "core/DroppedPicture.h"
@@ -14,10 +15,16 @@ namespace {
 
 const char* const kExtensions[] = {"png", "jpeg", "jpg", "bmp", "webp", "PNG", "Jpg", "BMP"};
 
-std::string Folder() {
+// One folder for the whole run, in memory when there is a memory-backed /dev/shm; the file in it
+// is removed after each input, the folder at the end.
+const std::string& Folder() {
     static const std::string folder = [] {
-        char name[] = "/tmp/pictaro-drop-fuzz-XXXXXX";
-        return std::string(mkdtemp(name) ? name : "/tmp");
+        char name[] = "/dev/shm/pictaro-drop-fuzz-XXXXXX";
+        char fallback[] = "/tmp/pictaro-drop-fuzz-XXXXXX";
+        const char* made = mkdtemp(name) ? name : mkdtemp(fallback);
+        if (!made) __builtin_trap();
+        std::atexit([] { rmdir(Folder().c_str()); });
+        return std::string(made);
     }();
     return folder;
 }
@@ -33,15 +40,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!file) return 0;
     const bool written = std::fwrite(data + 1, 1, size - 1, file) == size - 1;
     std::fclose(file);
-    if (!written) return 0;
-    wxArrayString files;
-    files.Add(path);
-    const DroppedPicture dropped = ReadDroppedFiles(files, true);
+    DroppedPicture dropped;
+    if (written) {
+        wxArrayString files;
+        files.Add(path);
+        dropped = ReadDroppedFiles(files, true);
+    }
+    std::remove(path.c_str());
     // A picture that is taken is one the rest of the program can work with.
     if (dropped.Accepted() && (dropped.image.GetWidth() < 1 || dropped.image.GetHeight() < 1 ||
                                !dropped.image.GetData())) {
         __builtin_trap();
     }
-    std::remove(path.c_str());
     return 0;
 }
