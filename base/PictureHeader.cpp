@@ -133,3 +133,19 @@ bool PictureSizeAllowed(std::int64_t width, std::int64_t height) {
     return width >= 1 && height >= 1 && width <= kMaxPictureSide && height <= kMaxPictureSide &&
            width * height <= kMaxPicturePixels;
 }
+
+bool PngChunksWhole(std::uint64_t size, const ReadBytesAt& readAt) {
+    constexpr std::uint64_t kSignatureBytes = 8;
+    constexpr std::uint64_t kChunkFrameBytes = 12;  // length, type and checksum
+    constexpr std::uint64_t kMaxChunkLength = 0x7FFFFFFF;
+    unsigned char chunk[8];
+    for (std::uint64_t at = kSignatureBytes; at + kChunkFrameBytes <= size;) {
+        if (!readAt(at, chunk, sizeof chunk)) return false;
+        const std::uint64_t length = BigEndian32(chunk);
+        if (length > kMaxChunkLength) return false;
+        at += kChunkFrameBytes + length;
+        if (at > size) return false;
+        if (std::memcmp(chunk + 4, "IEND", 4) == 0) return true;
+    }
+    return false;
+}

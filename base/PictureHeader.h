@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 
 enum class PictureFormat { None, Png, Jpeg, Bmp, WebP };
 
@@ -22,3 +23,12 @@ PictureHeader ReadPictureHeader(const unsigned char* data, std::size_t size, Pic
 
 // At least one pixel on each side and within both limits.
 bool PictureSizeAllowed(std::int64_t width, std::int64_t height);
+
+// Reads count bytes at offset; false when the data has no such bytes.
+using ReadBytesAt =
+    std::function<bool(std::uint64_t offset, unsigned char* bytes, std::size_t count)>;
+
+// Whether a PNG of size bytes is whole: every chunk from the header on lies inside it, up to and
+// including the end chunk. The toolkit's PNG reader does not notice the end of its data, so a
+// cut-off file, or a chunk claiming gigabytes, keeps libpng reading nothing for seconds.
+bool PngChunksWhole(std::uint64_t size, const ReadBytesAt& readAt);

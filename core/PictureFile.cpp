@@ -5,6 +5,10 @@
 #include <wx/mstream.h>
 #include <wx/wfstream.h>
 
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
 #include "base/BmpDecoder.h"
 #include "base/JpegDecoder.h"
 #include "base/WebpToWxImage.h"
@@ -20,6 +24,40 @@ bool HeaderAllowed(const unsigned char* data, std::size_t size, PictureFormat fo
     const PictureHeader header = ReadPictureHeader(data, size, format);
     return header.ok && PictureSizeAllowed(header.width, header.height);
 }
+
+bool PngInMemoryWhole(const unsigned char* data, std::size_t size) {
+    return PngChunksWhole(size, [&](std::uint64_t at, unsigned char* bytes, std::size_t count) {
+        if (at > size || size - at < count) return false;
+        std::memcpy(bytes, data + at, count);
+        return true;
+    });
+}
+
+// Small reads at rising offsets of a file, served from a window of it, so that walking a file of
+// many small chunks costs few reads.
+class FileWindow {
+public:
+    explicit FileWindow(wxFile& file) : m_file(file), m_buffer(64 << 10) {}
+
+    bool Read(std::uint64_t at, unsigned char* bytes, std::size_t count) {
+        if (at < m_start || at - m_start + count > m_filled) {
+            if (m_file.Seek(static_cast<wxFileOffset>(at)) == wxInvalidOffset) return false;
+            const ssize_t read = m_file.Read(m_buffer.data(), m_buffer.size());
+            if (read < 0) return false;
+            m_start = at;
+            m_filled = static_cast<std::size_t>(read);
+            if (count > m_filled) return false;
+        }
+        std::memcpy(bytes, m_buffer.data() + (at - m_start), count);
+        return true;
+    }
+
+private:
+    wxFile& m_file;
+    std::vector<unsigned char> m_buffer;
+    std::uint64_t m_start = 0;
+    std::size_t m_filled = 0;
+};
 
 bool LengthAllowed(wxFileOffset length) {
     return length > 0 && length <= kMaxFileBytes;
@@ -46,16 +84,22 @@ wxImage DecodePng(wxInputStream& stream) {
 // A PNG file is decoded as it is read, so that its bytes never sit in memory beside the
 // picture: the toolkit's decoder already holds the picture about twice for one with alpha.
 wxImage LoadPngFile(const wxString& path) {
-    wxFileInputStream file(path);
-    if (!file.IsOk() || !LengthAllowed(file.GetLength())) return wxImage();
+    wxFile file;
+    if (!file.Open(path) || !LengthAllowed(file.Length())) return wxImage();
+    FileWindow window(file);
     unsigned char header[kPngHeaderBytes];
-    if (!file.ReadAll(header, sizeof header) ||
+    if (!window.Read(0, header, sizeof header) ||
         !HeaderAllowed(header, sizeof header, PictureFormat::Png) ||
-        file.SeekI(0) != 0) {
+        !PngChunksWhole(static_cast<std::uint64_t>(file.Length()),
+                        [&](std::uint64_t at, unsigned char* bytes, std::size_t count) {
+                            return window.Read(at, bytes, count);
+                        }) ||
+        file.Seek(0) != 0) {
         return wxImage();
     }
-    wxBufferedInputStream buffered(file);
-    return DecodePng(buffered);
+    wxFileInputStream unbuffered(file);
+    wxBufferedInputStream stream(unbuffered);
+    return DecodePng(stream);
 }
 
 wxImage DecodeWebP(const unsigned char* data, std::size_t size) {
@@ -78,7 +122,8 @@ PictureFormat PictureFormatOfName(const wxString& path, bool acceptWebP) {
 }
 
 wxImage DecodePictureBytes(const unsigned char* data, std::size_t size, PictureFormat format) {
-    if (format == PictureFormat::None || size == 0 || !HeaderAllowed(data, size, format)) {
+    if (format == PictureFormat::None || size == 0 || !HeaderAllowed(data, size, format) ||
+        (format == PictureFormat::Png && !PngInMemoryWhole(data, size))) {
         return wxImage();
     }
     switch (format) {

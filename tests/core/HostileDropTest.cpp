@@ -162,3 +162,17 @@ TEST_F(HostileDrop, WholeProgressiveAndCmykJpegsAreTaken) {
         EXPECT_LT(MeanDifference(dropped.image, photo), 8) << fixture;
     }
 }
+
+TEST_F(HostileDrop, PngsWhoseChunksRunPastTheEndAreRefused) {
+    const std::string png = Fixture("photo.png");
+    const std::size_t afterHeader = 8 + 25;
+    // An ancillary chunk claiming 1.9 GB right after the header: the toolkit's reader does not
+    // notice the end of the file, and libpng skipped "through" it for seconds.
+    const std::string claim = png.substr(0, afterHeader) + std::string("\x73\x73\x73\x73rnDm", 8) +
+                              "ssss" + png.substr(afterHeader);
+    ExpectRefused("claim.png", claim, "chunk claiming 1.9 GB");
+    ExpectRefused("no-end.png", png.substr(0, png.size() - 12), "no end chunk");
+
+    const DroppedPicture trailing = Drop("trailing.png", png + "bytes after the end chunk");
+    EXPECT_TRUE(trailing.Accepted());
+}

@@ -122,7 +122,7 @@ TEST_F(ExternalEditorTest, SecondChoiceGivesUpWhenNoWindowAppears) {
 }
 
 TEST_F(ExternalEditorTest, AnEditedPictureBeyondTheLimitsIsRefusedLikeADrop) {
-    config.defaultEditor = kPaintChoice;
+    editor = kPaintChoice;
     const std::string huge = folder.Path() + "/huge.png";
     WriteWholeFile(huge, corpus::PngSized(10000, 10000));
     ScopedEnv saving("PICTARO_PAINT", Program("cp '" + huge + "' \"$1\"").c_str());
