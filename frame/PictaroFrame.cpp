@@ -31,6 +31,7 @@
 #include "platform/ScreenCapture.h"
 #include "platform/WebAddress.h"
 #include "resources/ResourceImages.h"
+#include "widgets/ClipboardPicture.h"
 #include "widgets/DialogPlacement.h"
 #include "widgets/PictaroDropTarget.h"
 #include "widgets/PicturePanel.h"
@@ -255,16 +256,17 @@ void PictaroFrame::OnCharHook(wxKeyEvent& event) {
     event.Skip();
 }
 
+// A picture on the clipboard goes through the same checks as a dropped file; anything else
+// there is left alone without a word.
 void PictaroFrame::PasteFromClipboard() {
-    if (!wxTheClipboard->Open()) return;
-    wxBitmapDataObject data;
-    const bool pasted = wxTheClipboard->IsSupported(wxDF_BITMAP) && wxTheClipboard->GetData(data);
-    wxTheClipboard->Close();
-    if (!pasted || !data.GetBitmap().IsOk()) return;
-    m_document.Replace(data.GetBitmap());
-    EnableImageButtons();
-    RequestRedraw();
-    ShowStatus(_("从剪切板复制成功"));
+    const DroppedPicture pasted = ReadClipboardPicture();
+    if (pasted.status.empty()) return;
+    if (pasted.Accepted()) {
+        m_document.Replace(wxBitmap(pasted.image));
+        EnableImageButtons();
+        RequestRedraw();
+    }
+    ShowStatus(pasted.status);
 }
 
 void PictaroFrame::OnDrop(const DroppedPicture& dropped) {

@@ -5,7 +5,7 @@ set -euo pipefail
 
 build_packages=(
     build-essential cmake pkg-config ccache
-    libwxgtk3.2-dev libwebp-dev nlohmann-json3-dev libmbedtls-dev libcurl4-openssl-dev
+    libwxgtk3.2-dev libwebp-dev libjpeg-dev nlohmann-json3-dev libmbedtls-dev libcurl4-openssl-dev
     libssl-dev ca-certificates
     libsecret-1-dev libxtst-dev libxext-dev libx11-dev libxcb1-dev gettext
     xdg-utils
@@ -16,6 +16,7 @@ test_packages=(
     openbox xcompmgr xserver-xorg-core xserver-xorg-video-dummy
     dbus dbus-x11 gnome-keyring libsecret-tools locales fonts-wqy-zenhei
     python3 openssl
+    clang libclang-rt-14-dev valgrind
 )
 
 packages=("${build_packages[@]}")
