@@ -76,7 +76,10 @@ void SettingDialog::AddAutoUpdate(wxSizer* sizer) {
     auto* sends = new wxStaticText(this, wxID_ANY,
                                    _("检查更新时发送: 版本, 账号名, 计算机名, 积分, 系统描述"),
                                    wxDefaultPosition, wxDefaultSize, 0, "auto_update_sends");
-    sizer->Add(sends, wxSizerFlags().Border(wxLEFT | wxRIGHT | wxBOTTOM, 10));
+    // The English line is longer than the dialog is wide.
+    constexpr int kMargin = 10;
+    sends->Wrap(GetClientSize().GetWidth() - 4 * kMargin);
+    sizer->Add(sends, wxSizerFlags().Border(wxLEFT | wxRIGHT | wxBOTTOM, kMargin));
 }
 
 wxCheckBox* SettingDialog::AddCheckBox(wxSizer* sizer, const wxString& label, const char* name) {

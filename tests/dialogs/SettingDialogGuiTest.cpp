@@ -184,8 +184,12 @@ TEST_F(SettingsTest, AutomaticUpdateIsOnUnlessTurnedOffAndSaysWhatTheCheckSends)
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->GetLabel(), _("自动更新"));
     EXPECT_TRUE(box->GetValue());
-    EXPECT_EQ(Child<wxStaticText>("auto_update_sends")->GetLabel(),
-              _("检查更新时发送: 版本, 账号名, 计算机名, 积分, 系统描述"));
+    // Wrapped where it is longer than the dialog is wide, never cut off.
+    auto* sends = Child<wxStaticText>("auto_update_sends");
+    wxString line = sends->GetLabel();
+    line.Replace("\n", " ");
+    EXPECT_EQ(line, _("检查更新时发送: 版本, 账号名, 计算机名, 积分, 系统描述"));
+    EXPECT_LE(sends->GetRect().GetRight(), dialog->GetClientSize().GetWidth());
 
     // The box on the screen changes with its value.
     ASSERT_TRUE(WaitFor([&] { return box->IsShownOnScreen(); }));
