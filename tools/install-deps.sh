@@ -14,7 +14,7 @@ test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xdotool xclip x11-utils imagemagick icoutils webp
     dbus dbus-x11 gnome-keyring libsecret-tools locales fonts-wqy-zenhei
-    python3 openssl
+    python3 openssl util-linux
 )
 
 packages=("${build_packages[@]}")
