@@ -30,6 +30,10 @@ Settings::Settings(SettingsStore& store)
       Email(store, "email", wxString()),
       BonusPoint(store, "bonusPoint", 0),
       Registered(store, "registered", false),
+      AutoUpdate(store, "settingAutoUpdate", true),
+      LastUpdateTime(store, "lastUpdateTime", 0),
+      LatestExeMD5(store, "latestExeMD5", wxString()),
+      LatestExeSig(store, "latestExeSig", wxString()),
       m_store(store) {}
 
 bool Settings::WriteDefaults(const wxString& hostName, const wxString& randomName) {
@@ -62,5 +66,17 @@ void Settings::LoadAll() {
         Email.Load(c);
         BonusPoint.Load(c);
         Registered.Load(c);
+        AutoUpdate.Load(c);
+        LastUpdateTime.Load(c);
+        LatestExeMD5.Load(c);
+        LatestExeSig.Load(c);
     });
+}
+
+bool Settings::WriteAnnouncedBuild(const wxString& md5, const wxString& sig) {
+    LatestExeMD5.Set(md5);
+    LatestExeSig.Set(sig);
+    std::vector<StoreEntry> entries = LatestExeMD5.Entries(md5);
+    Append(entries, LatestExeSig.Entries(sig));
+    return m_store.Write(entries);
 }

@@ -21,6 +21,7 @@
 #include "core/PictaroConfig.h"
 #include "core/ProgramEvents.h"
 #include "core/SingleExport.h"
+#include "core/UpdateInstaller.h"
 #include "dialogs/AboutDialog.h"
 #include "dialogs/SettingDialog.h"
 #include "editor/ExternalEditor.h"
@@ -59,6 +60,8 @@ PictaroFrame::PictaroFrame(PictaroConfig& config, RestartProgram restartProgram,
       m_config(config),
       m_restartProgram(std::move(restartProgram)),
       m_box(this),
+      m_updater(config.GetSettings(), config.GetPaths(),
+                SelfUpdatePolicy::ForThisBuild(config.GetPaths().programFolder)),
       m_startupTimer(this),
       m_updateTimer(this),
       m_redrawTimer(this) {
@@ -83,7 +86,10 @@ PictaroFrame::PictaroFrame(PictaroConfig& config, RestartProgram restartProgram,
     Layout();
 }
 
-PictaroFrame::~PictaroFrame() { StopHotKeyHook(); }
+PictaroFrame::~PictaroFrame() {
+    m_updater.Stop();
+    StopHotKeyHook();
+}
 
 PicturePanel* PictaroFrame::Preview() const { return m_commands->Preview(); }
 
@@ -224,8 +230,10 @@ void PictaroFrame::OnTimer(wxTimerEvent& event) {
         // paint it now, so that the loading below does not keep the window from appearing.
         Update();
         m_help->LoadPictures(m_config.GetPaths().HelpAnimationFile());
+        DeleteOldExecutable(UpdateFiles::For(m_config.GetPaths()));
     } else if (&event.GetTimer() == &m_updateTimer) {
         m_help->PlayAnimation();
+        m_updater.CheckForUpdate();
     } else if (&event.GetTimer() == &m_redrawTimer) {
         // Only the preview: copying to the clipboard on every redraw would overwrite whatever
         // the user copied elsewhere since the last crop.
@@ -359,6 +367,8 @@ void PictaroFrame::OnMenuExportLocation(wxCommandEvent&) {
 // then on it belongs to the new copy, which writes its defaults, so this one writes no more.
 void PictaroFrame::OnMenuReset(wxCommandEvent&) {
     if (wxMessageBox(_("确定重置并重启程序?"), _("重置"), wxYES_NO, this) != wxYES) return;
+    // The worker would write its keys into the emptied store.
+    m_updater.Stop();
     Settings& settings = m_config.GetSettings();
     m_box.Select({});
     if (!settings.Store().DeleteAll() || !settings.CropRect.Write({})) {
@@ -393,6 +403,8 @@ void PictaroFrame::RunExport() {
 }
 
 void PictaroFrame::OnClose(wxCloseEvent&) {
+    // At once, not when the window is finally deleted: a download must not outlast the window.
+    m_updater.Stop();
     m_box.DestroyBorder();
     if (!m_handedOver) {
         RectSetting& stored = m_config.GetSettings().CropRect;

@@ -6,6 +6,7 @@
 #include <wx/frame.h>
 #include <wx/timer.h>
 
+#include "core/UpdateChecker.h"
 #include "core/WorkingDocument.h"
 #include "frame/SelectionBox.h"
 
@@ -112,6 +113,8 @@ private:
     wxMenuItem* m_exportLocationItem = nullptr;
     wxMenuItem* m_multiExportItem = nullptr;
 
+    // The update worker; stopped before the window goes.
+    UpdateChecker m_updater;
     wxTimer m_startupTimer;
     wxTimer m_updateTimer;
     wxTimer m_redrawTimer;

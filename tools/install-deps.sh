@@ -15,7 +15,7 @@ test_packages=(
     xvfb xdotool xclip x11-utils x11-xserver-utils imagemagick icoutils webp
     openbox xcompmgr xserver-xorg-core xserver-xorg-video-dummy
     dbus dbus-x11 gnome-keyring libsecret-tools locales fonts-wqy-zenhei
-    python3 openssl
+    python3 openssl util-linux
     clang libclang-rt-14-dev valgrind
 )
 

@@ -125,6 +125,9 @@ export XDG_CONFIG_HOME="$session/config" XDG_DATA_HOME="$session/data"
 export XDG_CACHE_HOME="$session/cache" XDG_STATE_HOME="$session/state"
 export XDG_RUNTIME_DIR="$runtime" TMPDIR="$session/tmp"
 export LANG=en_US.UTF-8
+# No test asks the real update host: a program started without an address of its own finds
+# nothing listening here.
+export PICTARO_UPDATE_URL=http://127.0.0.1:9
 # No accessibility bus: it only slows every start of a GTK program here.
 export NO_AT_BRIDGE=1
 unset LC_ALL LANGUAGE DBUS_SESSION_BUS_ADDRESS
