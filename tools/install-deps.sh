@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs (and, with --test, what the tests need).
+# Installs the Debian packages the build needs (and, with --test or --package, what the tests
+# or the Debian package need).
 # Does nothing when everything is already there.
 set -euo pipefail
 
@@ -19,10 +20,15 @@ test_packages=(
     clang libclang-rt-14-dev valgrind
 )
 
+# Building the Debian package: dependencies from the shared libraries, gzip for the changelog.
+package_packages=(dpkg-dev file gzip)
+
 packages=("${build_packages[@]}")
-if [[ "${1:-}" == "--test" ]]; then
-    packages+=("${test_packages[@]}")
-fi
+case "${1:-}" in
+    --test) packages+=("${test_packages[@]}" "${package_packages[@]}" appstream lintian
+                       desktop-file-utils) ;;
+    --package) packages+=("${package_packages[@]}") ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do
