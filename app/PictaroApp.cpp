@@ -13,6 +13,7 @@
 
 #include "base/Translate.h"
 #include "core/LanguageSetup.h"
+#include "core/UpdateInstaller.h"
 #include "frame/PictaroFrame.h"
 #include "platform/FontSetup.h"
 #include "platform/ProcessLauncher.h"
@@ -90,4 +91,10 @@ bool PictaroApp::StartNewCopy() {
     return false;
 }
 
-bool PictaroApp::UpdateItself() { return true; }
+bool PictaroApp::UpdateItself() {
+    const ProgramPaths& paths = m_config.GetPaths();
+    UpdateInstaller installer(m_config.GetSettings(), UpdateFiles::For(paths),
+                              SelfUpdatePolicy::ForThisBuild(paths.programFolder),
+                              [this] { return StartNewCopy(); });
+    return installer.UpdateItself();
+}

@@ -1,5 +1,7 @@
 #include "base/FormCodec.h"
 
+#include "base/Utf8Text.h"
+
 namespace {
 
 // Bytes shift by this much in the scrambled form; it must never change, or stored values
@@ -63,14 +65,24 @@ std::string FormDecode(const std::string& text) {
 }
 
 // The shifted bytes may leave ASCII ('~' + 3), so they travel as 8-bit characters, not UTF-8.
+// Text that is not made of Unicode characters has no scrambled form: the result is empty.
 wxString ScrambleText(const wxString& text) {
-    const std::string encoded = FormEncode(std::string(text.utf8_str()));
-    const std::string shifted = Shift(encoded, kScrambleShift);
+    std::string utf8;
+    if (!EncodeUtf8(text, utf8)) return wxString();
+    const std::string shifted = Shift(FormEncode(utf8), kScrambleShift);
     return wxString::From8BitData(shifted.data(), shifted.size());
 }
 
+// Anything that does not come back as well-formed UTF-8 was not made by ScrambleText, and reads
+// as an empty text.
 wxString UnscrambleText(const wxString& text) {
-    const wxCharBuffer narrow = text.To8BitData();
-    const std::string shifted = Shift(std::string(narrow.data(), narrow.length()), -kScrambleShift);
-    return wxString::FromUTF8(FormDecode(shifted));
+    std::string narrow;
+    narrow.reserve(text.length());
+    for (const wxUniChar c : text) {
+        if (c.GetValue() > 0xFF) return wxString();
+        narrow += static_cast<char>(c.GetValue());
+    }
+    wxString plain;
+    DecodeUtf8(FormDecode(Shift(narrow, -kScrambleShift)), plain);
+    return plain;
 }

@@ -5,23 +5,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/ByteOrder.h"
+
 namespace {
-
-std::uint32_t BigEndian16(const unsigned char* p) {
-    return (p[0] << 8) | p[1];
-}
-
-std::uint32_t BigEndian32(const unsigned char* p) {
-    return (std::uint32_t{p[0]} << 24) | (p[1] << 16) | (p[2] << 8) | p[3];
-}
-
-std::uint32_t LittleEndian16(const unsigned char* p) {
-    return p[0] | (p[1] << 8);
-}
-
-std::uint32_t LittleEndian32(const unsigned char* p) {
-    return p[0] | (p[1] << 8) | (p[2] << 16) | (std::uint32_t{p[3]} << 24);
-}
 
 PictureHeader ReadPngHeader(const unsigned char* data, std::size_t size) {
     static const unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
@@ -146,4 +132,20 @@ PictureHeader ReadPictureHeader(const unsigned char* data, std::size_t size, Pic
 bool PictureSizeAllowed(std::int64_t width, std::int64_t height) {
     return width >= 1 && height >= 1 && width <= kMaxPictureSide && height <= kMaxPictureSide &&
            width * height <= kMaxPicturePixels;
+}
+
+bool PngChunksWhole(std::uint64_t size, const ReadBytesAt& readAt) {
+    constexpr std::uint64_t kSignatureBytes = 8;
+    constexpr std::uint64_t kChunkFrameBytes = 12;  // length, type and checksum
+    constexpr std::uint64_t kMaxChunkLength = 0x7FFFFFFF;
+    unsigned char chunk[8];
+    for (std::uint64_t at = kSignatureBytes; at + kChunkFrameBytes <= size;) {
+        if (!readAt(at, chunk, sizeof chunk)) return false;
+        const std::uint64_t length = BigEndian32(chunk);
+        if (length > kMaxChunkLength) return false;
+        at += kChunkFrameBytes + length;
+        if (at > size) return false;
+        if (std::memcmp(chunk + 4, "IEND", 4) == 0) return true;
+    }
+    return false;
 }

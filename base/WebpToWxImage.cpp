@@ -7,8 +7,29 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
+
+#include "base/PictureHeader.h"
 
 namespace {
+
+// The toolkit's image takes blocks from malloc and frees them with free.
+struct FreeBytes {
+    void operator()(unsigned char* bytes) const { std::free(bytes); }
+};
+using MallocBytes = std::unique_ptr<unsigned char, FreeBytes>;
+
+MallocBytes Allocate(std::size_t size) {
+    return MallocBytes(static_cast<unsigned char*>(std::malloc(size)));
+}
+
+// Checked before any block of the picture's size is asked for: a header of a few bytes can
+// announce a canvas of gigabytes.
+bool SizeAllowed(std::int64_t width, std::int64_t height) {
+    if (PictureSizeAllowed(width, height)) return true;
+    wxLogError("WebP: picture too large.");
+    return false;
+}
 
 // Moves the alpha bytes out and closes the gaps, so that the block holds RGB triples from its
 // start; the write position never passes the read position.
@@ -30,25 +51,21 @@ void SplitAlphaInPlace(unsigned char* pixels, std::size_t count, unsigned char* 
 // of the decoder's own: one large buffer less to fill and copy.
 bool DecodeWithAlpha(wxImage& image, const WebPData& data, int width, int height) {
     const std::size_t count = std::size_t(width) * height;
-    auto* pixels = static_cast<unsigned char*>(std::malloc(count * 4));
-    auto* alpha = static_cast<unsigned char*>(std::malloc(count));
-    if (!pixels || !alpha) {
-        std::free(pixels);
-        std::free(alpha);
-        return false;
-    }
-    if (!WebPDecodeRGBAInto(data.bytes, data.size, pixels, count * 4, width * 4)) {
+    MallocBytes pixels = Allocate(count * 4);
+    MallocBytes alpha = Allocate(count);
+    if (!pixels || !alpha) return false;
+    if (!WebPDecodeRGBAInto(data.bytes, data.size, pixels.get(), count * 4, width * 4)) {
         wxLogError("WebP: WebPDecodeRGBA failed.");
-        std::free(pixels);
-        std::free(alpha);
         return false;
     }
-    SplitAlphaInPlace(pixels, count, alpha);
-    if (auto* smaller = static_cast<unsigned char*>(std::realloc(pixels, count * 3))) {
-        pixels = smaller;
+    SplitAlphaInPlace(pixels.get(), count, alpha.get());
+    // The last quarter is free now; a failed shrink keeps the larger block.
+    if (auto* smaller = static_cast<unsigned char*>(std::realloc(pixels.get(), count * 3))) {
+        pixels.release();
+        pixels.reset(smaller);
     }
-    image.SetData(pixels, width, height);
-    image.SetAlpha(alpha);
+    image.SetData(pixels.release(), width, height);
+    image.SetAlpha(alpha.release());
     return true;
 }
 
@@ -67,19 +84,24 @@ bool DecodeWithoutAlpha(wxImage& image, const WebPData& data, int width, int hei
 
 bool DecodeWebPFrameIntoImage(wxImage& image, int frameIndex, const WebPData& data) {
     image.Destroy();
-    WebPDemuxer* demux = WebPDemux(&data);
+    const std::unique_ptr<WebPDemuxer, decltype(&WebPDemuxDelete)> demux(WebPDemux(&data),
+                                                                         WebPDemuxDelete);
     if (!demux) {
         wxLogError("WebP: WebPDemux failed.");
+        return false;
+    }
+    // The canvas is what a drop would show, even when the frame itself is small.
+    if (!SizeAllowed(WebPDemuxGetI(demux.get(), WEBP_FF_CANVAS_WIDTH),
+                     WebPDemuxGetI(demux.get(), WEBP_FF_CANVAS_HEIGHT))) {
         return false;
     }
     bool decoded = false;
     WebPIterator frame;
     // The demultiplexer counts from 1, and its frame 0 would be the last one.
-    if (frameIndex >= 0 && WebPDemuxGetFrame(demux, frameIndex + 1, &frame)) {
+    if (frameIndex >= 0 && WebPDemuxGetFrame(demux.get(), frameIndex + 1, &frame)) {
         decoded = DecodeWebPDataIntoImage(image, frame.fragment);
         WebPDemuxReleaseIterator(&frame);
     }
-    WebPDemuxDelete(demux);
     return decoded;
 }
 
@@ -90,6 +112,7 @@ bool DecodeWebPDataIntoImage(wxImage& image, const WebPData& data) {
         wxLogError("WebP: GetFeatures not OK.");
         return false;
     }
+    if (!SizeAllowed(features.width, features.height)) return false;
     const bool decoded = features.has_alpha
                              ? DecodeWithAlpha(image, data, features.width, features.height)
                              : DecodeWithoutAlpha(image, data, features.width, features.height);

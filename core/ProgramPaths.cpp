@@ -1,6 +1,9 @@
 #include "core/ProgramPaths.h"
 
+#include <unistd.h>
+#include <wx/filename.h>
 #include <wx/stdpaths.h>
+#include <wx/utils.h>
 
 #include "platform/FolderTree.h"
 
@@ -21,14 +24,26 @@ ProgramPaths ProgramPaths::ForRunningProgram() {
     paths.configFolder = standard.GetUserConfigDir() + "/Pictaro";
     paths.programFile = standard.GetExecutablePath();
     paths.programFolder = paths.programFile.BeforeLast('/');
+    // An installed program's folder (/usr/bin) is not the user's to write in.
+    if (access(paths.programFolder.fn_str(), W_OK) != 0) paths.exportBase = PicturesFolder();
     return paths;
 }
 
-wxString ProgramPaths::ExportFolder() const { return programFolder + "/" + kExportFolder; }
+wxString ProgramPaths::PicturesFolder() {
+    const wxString home = wxGetHomeDir();
+    wxString folder;
+    if (!wxGetEnv("XDG_PICTURES_DIR", &folder) || !folder.StartsWith("/")) {
+        folder = wxStandardPaths::Get().GetUserDir(wxStandardPaths::Dir_Pictures);
+    }
+    const bool isHome = wxFileName::DirName(folder).SameAs(wxFileName::DirName(home));
+    return isHome || folder.empty() ? home + "/Pictures" : folder;
+}
 
-wxString ProgramPaths::IconSetFolder() const { return programFolder + "/" + kIconSetFolder; }
+wxString ProgramPaths::ExportFolder() const { return ExportBase() + "/" + kExportFolder; }
 
-wxString ProgramPaths::OcrFolder() const { return programFolder + "/" + kOcrFolder; }
+wxString ProgramPaths::IconSetFolder() const { return ExportBase() + "/" + kIconSetFolder; }
+
+wxString ProgramPaths::OcrFolder() const { return ExportBase() + "/" + kOcrFolder; }
 
 bool ProgramPaths::MakeDownloadFolder() const { return EnsureFolder(kDownloadFolder, false); }
 
@@ -36,6 +51,6 @@ bool ProgramPaths::MakeExportFolder() const { return EnsureFolder(kExportFolder,
 
 bool ProgramPaths::MakeIconSetFolder() const { return EnsureFolder(kIconSetFolder, true); }
 
-bool ProgramPaths::EnsureFolder(const wxString& relativePath, bool underProgramFolder) const {
-    return EnsureFolderBelow(underProgramFolder ? programFolder : configFolder, relativePath);
+bool ProgramPaths::EnsureFolder(const wxString& relativePath, bool underExportBase) const {
+    return EnsureFolderBelow(underExportBase ? ExportBase() : configFolder, relativePath);
 }

@@ -6,10 +6,18 @@
 struct ProgramPaths {
     wxString configFolder;   // the per-user folder of the program
     wxString programFile;    // the running executable
-    wxString programFolder;  // the executable's folder, base of the exports
+    wxString programFolder;  // the executable's folder
+    // Where the export folders go: the program folder of a portable copy, or the user's
+    // pictures folder when the program is installed where the user cannot write. Empty means
+    // the program folder.
+    wxString exportBase;
 
     // For the running program and the per-user configuration folder the toolkit reports.
     static ProgramPaths ForRunningProgram();
+
+    // The user's pictures folder: XDG_PICTURES_DIR, or ~/Pictures when that is not set or
+    // names the home folder itself.
+    static wxString PicturesFolder();
 
     wxString LogFile() const { return configFolder + "/Pictaro.log"; }
     wxString HelpAnimationFile() const { return configFolder + "/help.gif"; }
@@ -19,6 +27,7 @@ struct ProgramPaths {
     wxString LauncherIconFile() const { return configFolder + "/Pictaro.png"; }
     wxString DownloadFolder() const { return configFolder + "/Download"; }
     wxString DownloadedProgramFile() const { return DownloadFolder() + "/Pictaro"; }
+    wxString ExportBase() const { return exportBase.empty() ? programFolder : exportBase; }
     wxString ExportFolder() const;
     wxString IconSetFolder() const;
     wxString OcrFolder() const;
@@ -28,7 +37,7 @@ struct ProgramPaths {
     bool MakeExportFolder() const;
     bool MakeIconSetFolder() const;
 
-    // Makes sure a folder exists below the program folder (true) or the configuration folder,
+    // Makes sure a folder exists below the export base (true) or the configuration folder,
     // creating every missing level; an empty level ("a//b", "/a") fails.
-    bool EnsureFolder(const wxString& relativePath, bool underProgramFolder) const;
+    bool EnsureFolder(const wxString& relativePath, bool underExportBase) const;
 };

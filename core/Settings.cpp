@@ -31,6 +31,10 @@ Settings::Settings(SettingsStore& store)
       BonusPoint(store, "bonusPoint", 0),
       AnonymousPoints(store, "randbBonusPoint", 0),
       Registered(store, "registered", false),
+      AutoUpdate(store, "settingAutoUpdate", true),
+      LastUpdateTime(store, "lastUpdateTime", 0),
+      LatestExeMD5(store, "latestExeMD5", wxString()),
+      LatestExeSig(store, "latestExeSig", wxString()),
       m_store(store) {}
 
 bool Settings::WriteDefaults(const wxString& hostName, const wxString& randomName) {
@@ -64,5 +68,17 @@ void Settings::LoadAll() {
         BonusPoint.Load(c);
         AnonymousPoints.Load(c);
         Registered.Load(c);
+        AutoUpdate.Load(c);
+        LastUpdateTime.Load(c);
+        LatestExeMD5.Load(c);
+        LatestExeSig.Load(c);
     });
+}
+
+bool Settings::WriteAnnouncedBuild(const wxString& md5, const wxString& sig) {
+    LatestExeMD5.Set(md5);
+    LatestExeSig.Set(sig);
+    std::vector<StoreEntry> entries = LatestExeMD5.Entries(md5);
+    Append(entries, LatestExeSig.Entries(sig));
+    return m_store.Write(entries);
 }

@@ -38,6 +38,15 @@ public:
     // The anonymous user's points, put aside while an account is signed in.
     IntSetting AnonymousPoints;
     BoolSetting Registered;
+    // The self-update: the user's switch, when the update host was last asked (seconds since
+    // 1970), and the digest and signature of the newer build it announced.
+    BoolSetting AutoUpdate;
+    IntSetting LastUpdateTime;
+    TextSetting LatestExeMD5;
+    TextSetting LatestExeSig;
+
+    // The announced build's digest and signature, in one save: the two belong together.
+    bool WriteAnnouncedBuild(const wxString& md5, const wxString& sig);
 
 private:
     SettingsStore& m_store;

@@ -115,6 +115,10 @@ void SetRequestOptions(CURL* easy, const WebRequest& request, const RequestTexts
     curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, request.connectTimeoutMs);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, request.totalTimeoutMs);
+    if (request.stallTimeoutMs > 0) {
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, (request.stallTimeoutMs + 999) / 1000);
+    }
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     const char* caFile = std::getenv("PICTARO_CA_FILE");

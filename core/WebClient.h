@@ -19,6 +19,8 @@ public:
     // From any thread: a running Perform ends at once with TransferError::Aborted, and so does
     // every later one. The client is spent.
     void Abort();
+    // Whether Abort was called: long work around the transfers stops there too.
+    bool Aborted() const { return m_aborted; }
 
 private:
     WebReply Transfer(const WebRequest& request);

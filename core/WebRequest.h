@@ -18,6 +18,9 @@ struct WebRequest {
     std::string contentType;
     long connectTimeoutMs = 8000;
     long totalTimeoutMs = 8000;
+    // When not 0: the transfer fails once nothing has arrived for this long, however long it
+    // runs in all (a large download on a slow line).
+    long stallTimeoutMs = 0;
     // A longer reply is cut off there and counts as unreadable.
     std::size_t maxReplyBytes = 1024 * 1024;
     // When set, the reply's body goes to this file instead of memory, up to maxFileBytes; the

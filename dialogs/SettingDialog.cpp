@@ -11,6 +11,7 @@
 
 #include "core/ProgramPaths.h"
 #include "core/Settings.h"
+#include "core/UpdateKey.h"
 #include "base/Translate.h"
 #include "capture/HotKeyHook.h"
 #include "platform/DesktopShortcut.h"
@@ -46,6 +47,7 @@ void SettingDialog::BuildLayout() {
     m_useHotKey = AddCheckBox(top, _("使用全局快捷键"), "use_hotkey");
     m_exportWhenCrop = AddCheckBox(top, _("截取即导出"), "export_when_crop");
     m_smoothScaling = AddCheckBox(top, _("平滑缩放"), "smooth_scaling");
+    if (SelfUpdateBuilt()) AddAutoUpdate(top);
     AddLine(this, top);
 
     auto* editorRow = new wxBoxSizer(wxHORIZONTAL);
@@ -66,6 +68,18 @@ void SettingDialog::BuildLayout() {
     SetSizer(top);
     Layout();
     CentreOnScreen();
+}
+
+// The box, and one line that says what the check tells the update host.
+void SettingDialog::AddAutoUpdate(wxSizer* sizer) {
+    m_autoUpdate = AddCheckBox(sizer, _("自动更新"), "auto_update");
+    auto* sends = new wxStaticText(this, wxID_ANY,
+                                   _("检查更新时发送: 版本, 账号名, 计算机名, 积分, 系统描述"),
+                                   wxDefaultPosition, wxDefaultSize, 0, "auto_update_sends");
+    // The English line is longer than the dialog is wide.
+    constexpr int kMargin = 10;
+    sends->Wrap(GetClientSize().GetWidth() - 4 * kMargin);
+    sizer->Add(sends, wxSizerFlags().Border(wxLEFT | wxRIGHT | wxBOTTOM, kMargin));
 }
 
 wxCheckBox* SettingDialog::AddCheckBox(wxSizer* sizer, const wxString& label, const char* name) {
@@ -90,6 +104,11 @@ void SettingDialog::BindEvents() {
     m_smoothScaling->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) {
         OnToggle(m_smoothScaling, m_settings.SmoothScaling);
     });
+    if (m_autoUpdate) {
+        m_autoUpdate->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) {
+            OnToggle(m_autoUpdate, m_settings.AutoUpdate);
+        });
+    }
     m_editors->Bind(wxEVT_COMBOBOX, &SettingDialog::OnEditorChoice, this);
     m_shortcut->Bind(wxEVT_BUTTON, &SettingDialog::OnCreateShortcut, this);
 }
@@ -109,6 +128,7 @@ void SettingDialog::ConstructInitialize() {
     m_useHotKey->SetValue(m_settings.UseHotKey.Read());
     m_exportWhenCrop->SetValue(m_settings.ExportWhenCrop.Read());
     m_smoothScaling->SetValue(m_settings.SmoothScaling.Read());
+    if (m_autoUpdate) m_autoUpdate->SetValue(m_settings.AutoUpdate.Read());
 }
 
 namespace {

@@ -20,6 +20,7 @@ public:
 
 private:
     void BuildLayout();
+    void AddAutoUpdate(wxSizer* sizer);
     wxCheckBox* AddCheckBox(wxSizer* sizer, const wxString& label, const char* name);
     void BindEvents();
     void ConstructInitialize();
@@ -34,6 +35,8 @@ private:
     wxCheckBox* m_useHotKey = nullptr;
     wxCheckBox* m_exportWhenCrop = nullptr;
     wxCheckBox* m_smoothScaling = nullptr;
+    // Null in a build without self-update.
+    wxCheckBox* m_autoUpdate = nullptr;
     wxComboBox* m_editors = nullptr;
     wxButton* m_shortcut = nullptr;
 };

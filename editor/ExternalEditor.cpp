@@ -5,6 +5,7 @@
 #include <wx/utils.h>
 
 #include "widgets/PendingEvents.h"
+#include "core/PictureFile.h"
 #include "base/Translate.h"
 #include "platform/PaintPrograms.h"
 
@@ -54,9 +55,10 @@ ExternalEditResult EditInExternalEditor(const wxBitmap& workingImage, const wxSt
         return {};
     }
     if (ModificationTime(path) == before) return {};
-    wxImage edited;
-    // An editor may leave a half-written or foreign file behind; the working image stays then.
-    if (!edited.LoadFile(path, wxBITMAP_TYPE_PNG) || !edited.IsOk()) {
+    // An editor may leave a half-written, foreign or huge file behind; it goes through the same
+    // checks as a dropped PNG, and the working image stays when they refuse it.
+    const wxImage edited = LoadPictureFile(path, PictureFormat::Png);
+    if (!edited.IsOk()) {
         showStatus(_("错误: 临时图片异常"));
         return {};
     }

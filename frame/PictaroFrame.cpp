@@ -22,6 +22,7 @@
 #include "core/PictaroConfig.h"
 #include "core/ProgramEvents.h"
 #include "core/SingleExport.h"
+#include "core/UpdateInstaller.h"
 #include "dialogs/AboutDialog.h"
 #include "dialogs/SettingDialog.h"
 #include "editor/ExternalEditor.h"
@@ -34,6 +35,7 @@
 #include "resources/ResourceImages.h"
 #include "service/UploadDialog.h"
 #include "service/UserDialog.h"
+#include "widgets/ClipboardPicture.h"
 #include "widgets/DialogPlacement.h"
 #include "widgets/PictaroDropTarget.h"
 #include "widgets/PicturePanel.h"
@@ -61,6 +63,8 @@ PictaroFrame::PictaroFrame(PictaroConfig& config, RestartProgram restartProgram,
       m_config(config),
       m_restartProgram(std::move(restartProgram)),
       m_box(this),
+      m_updater(config.GetSettings(), config.GetPaths(),
+                SelfUpdatePolicy::ForThisBuild(config.GetPaths().programFolder)),
       m_startupTimer(this),
       m_updateTimer(this),
       m_redrawTimer(this) {
@@ -84,7 +88,10 @@ PictaroFrame::PictaroFrame(PictaroConfig& config, RestartProgram restartProgram,
     Layout();
 }
 
-PictaroFrame::~PictaroFrame() { StopHotKeyHook(); }
+PictaroFrame::~PictaroFrame() {
+    m_updater.Stop();
+    StopHotKeyHook();
+}
 
 PicturePanel* PictaroFrame::Preview() const { return m_commands->Preview(); }
 
@@ -234,8 +241,10 @@ void PictaroFrame::OnTimer(wxTimerEvent& event) {
         // paint it now, so that the loading below does not keep the window from appearing.
         Update();
         m_help->LoadPictures(m_config.GetPaths().HelpAnimationFile());
+        DeleteOldExecutable(UpdateFiles::For(m_config.GetPaths()));
     } else if (&event.GetTimer() == &m_updateTimer) {
         m_help->PlayAnimation();
+        m_updater.CheckForUpdate();
     } else if (&event.GetTimer() == &m_redrawTimer) {
         // Only the preview: copying to the clipboard on every redraw would overwrite whatever
         // the user copied elsewhere since the last crop.
@@ -266,16 +275,17 @@ void PictaroFrame::OnCharHook(wxKeyEvent& event) {
     event.Skip();
 }
 
+// A picture on the clipboard goes through the same checks as a dropped file; anything else
+// there is left alone without a word.
 void PictaroFrame::PasteFromClipboard() {
-    if (!wxTheClipboard->Open()) return;
-    wxBitmapDataObject data;
-    const bool pasted = wxTheClipboard->IsSupported(wxDF_BITMAP) && wxTheClipboard->GetData(data);
-    wxTheClipboard->Close();
-    if (!pasted || !data.GetBitmap().IsOk()) return;
-    m_document.Replace(data.GetBitmap());
-    EnableImageButtons();
-    RequestRedraw();
-    ShowStatus(_("从剪切板复制成功"));
+    const DroppedPicture pasted = ReadClipboardPicture();
+    if (pasted.status.empty()) return;
+    if (pasted.Accepted()) {
+        m_document.Replace(wxBitmap(pasted.image));
+        EnableImageButtons();
+        RequestRedraw();
+    }
+    ShowStatus(pasted.status);
 }
 
 void PictaroFrame::OnDrop(const DroppedPicture& dropped) {
@@ -392,6 +402,8 @@ void PictaroFrame::OnMenuExportLocation(wxCommandEvent&) {
 // then on it belongs to the new copy, which writes its defaults, so this one writes no more.
 void PictaroFrame::OnMenuReset(wxCommandEvent&) {
     if (wxMessageBox(_("确定重置并重启程序?"), _("重置"), wxYES_NO, this) != wxYES) return;
+    // The worker would write its keys into the emptied store.
+    m_updater.Stop();
     Settings& settings = m_config.GetSettings();
     m_box.Select({});
     if (!settings.Store().DeleteAll() || !settings.CropRect.Write({})) {
@@ -426,6 +438,8 @@ void PictaroFrame::RunExport() {
 }
 
 void PictaroFrame::OnClose(wxCloseEvent&) {
+    // At once, not when the window is finally deleted: a download must not outlast the window.
+    m_updater.Stop();
     m_box.DestroyBorder();
     if (!m_handedOver) {
         RectSetting& stored = m_config.GetSettings().CropRect;

@@ -6,6 +6,7 @@
 #include <wx/frame.h>
 #include <wx/timer.h>
 
+#include "core/UpdateChecker.h"
 #include "core/WorkingDocument.h"
 #include "frame/SelectionBox.h"
 
@@ -119,6 +120,8 @@ private:
     // Made at the first upload and shown again for every later one.
     UploadDialog* m_uploadDialog = nullptr;
 
+    // The update worker; stopped before the window goes.
+    UpdateChecker m_updater;
     wxTimer m_startupTimer;
     wxTimer m_updateTimer;
     wxTimer m_redrawTimer;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,3 +17,9 @@ bool LaunchDetached(const std::vector<std::string>& argv);
 // milliseconds, so a window can keep repainting.
 int RunAndWait(const std::vector<std::string>& argv,
                const std::function<void()>& whileWaiting = {});
+
+// Runs the program without a shell and collects its standard output, at most maxBytes of it;
+// a program still running after timeoutMs is killed. No value when it could not be started or
+// had to be killed.
+std::optional<std::string> RunForOutput(const std::vector<std::string>& argv, int timeoutMs,
+                                        std::size_t maxBytes);

@@ -55,7 +55,7 @@ std::vector<xcb_window_t> ManagedWindows(xcb_connection_t* connection, xcb_windo
     if (list == XCB_ATOM_NONE) return {};
     std::uint8_t format = 0;
     const std::string bytes = Property(connection, root, list, XCB_ATOM_WINDOW, &format);
-    if (format != 32) return {};
+    if (format != 32 || bytes.size() < sizeof(xcb_window_t)) return {};
     std::vector<xcb_window_t> windows(bytes.size() / sizeof(xcb_window_t));
     std::memcpy(windows.data(), bytes.data(), windows.size() * sizeof(xcb_window_t));
     return windows;

@@ -35,7 +35,11 @@ int main(int argc, char** argv) {
     // The store and lock file names follow the application name, as in the real program.
     wxGetApp().SetAppName("Pictaro");
     int result = 1;
-    if (wxGetApp().Config().Start()) result = RUN_ALL_TESTS();
+    if (wxGetApp().Config().Start()) {
+        // The main windows of the tests check for no update; the update's own tests start it.
+        wxGetApp().Config().GetSettings().AutoUpdate.Set(false);
+        result = RUN_ALL_TESTS();
+    }
     wxEntryCleanup();
     return result;
 }

@@ -1,26 +1,34 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs (and, with --test, what the tests need).
+# Installs the Debian packages the build needs (and, with --test or --package, what the tests
+# or the Debian package need).
 # Does nothing when everything is already there.
 set -euo pipefail
 
 build_packages=(
     build-essential cmake pkg-config ccache
-    libwxgtk3.2-dev libwebp-dev nlohmann-json3-dev libmbedtls-dev libcurl4-openssl-dev
+    libwxgtk3.2-dev libwebp-dev libjpeg-dev nlohmann-json3-dev libmbedtls-dev libcurl4-openssl-dev
     libssl-dev ca-certificates
     libsecret-1-dev libxtst-dev libxext-dev libx11-dev libxcb1-dev gettext
     xdg-utils
 )
 test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xdotool xclip x11-utils imagemagick icoutils webp
+    xvfb xdotool xclip x11-utils x11-xserver-utils imagemagick icoutils webp
+    openbox xcompmgr xserver-xorg-core xserver-xorg-video-dummy
     dbus dbus-x11 gnome-keyring libsecret-tools locales fonts-wqy-zenhei
-    python3 openssl
+    python3 openssl util-linux
+    clang libclang-rt-14-dev valgrind
 )
 
+# Building the Debian package: dependencies from the shared libraries, gzip for the changelog.
+package_packages=(dpkg-dev file gzip)
+
 packages=("${build_packages[@]}")
-if [[ "${1:-}" == "--test" ]]; then
-    packages+=("${test_packages[@]}")
-fi
+case "${1:-}" in
+    --test) packages+=("${test_packages[@]}" "${package_packages[@]}" appstream lintian
+                       desktop-file-utils) ;;
+    --package) packages+=("${package_packages[@]}") ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include <wx/dir.h>
 #include <wx/filefn.h>
 #include <wx/utils.h>
 
@@ -142,4 +143,23 @@ TEST_F(StartupTest, StartsWithoutASecretServiceAndKeepsThePassword) {
     // Nothing took the password, so the only copy stays where it was.
     EXPECT_EQ(Keys().count("ah01"), 1u);
     EXPECT_EQ(Log().find("kept pass"), std::string::npos);
+}
+
+// Without a runtime folder the instance lock goes to the home folder: out of the user's sight.
+TEST_F(StartupTest, DISABLED_LeavesNoVisibleFileInTheHomeFolder) {
+    EnvChanges noRuntimeFolder = Account();
+    noRuntimeFolder["XDG_RUNTIME_DIR"] = std::nullopt;
+    BackgroundProcess pictaro({PICTARO_EXECUTABLE}, noRuntimeFolder);
+    const unsigned long window = WaitForWindow(kTitle, kStartTimeoutMs);
+    ASSERT_NE(window, 0u);
+    std::set<wxString> visible;
+    wxDir folder(home.Path());
+    wxString name;
+    for (bool more = folder.GetFirst(&name); more; more = folder.GetNext(&name)) {
+        if (!name.StartsWith(".")) visible.insert(name);
+    }
+    // What the test made itself.
+    EXPECT_EQ(visible, (std::set<wxString>{"config", "runtime"}));
+    ASSERT_TRUE(RequestClose(window));
+    EXPECT_EQ(pictaro.Wait(kStartTimeoutMs), 0);
 }

@@ -30,9 +30,9 @@ TEST(PictureHeader, SizeLimitsHoldOnEachSideAndOnTheArea) {
         bool allowed;
     };
     const Case cases[] = {
-        {1, 1, true},      {16384, 6103, true},  {16385, 1, false},
-        {1, 16385, false}, {10000, 10000, true}, {10001, 10000, false},
-        {0, 30, false},    {40, -30, false},     {16384, 16384, false},
+        {1, 1, true},      {16384, 3906, true}, {16384, 3907, false},  {16385, 1, false},
+        {1, 16385, false}, {8000, 8000, true},  {8001, 8000, false},   {10000, 10000, false},
+        {0, 30, false},    {40, -30, false},    {16384, 16384, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(PictureSizeAllowed(c.width, c.height), c.allowed) << c.width << "x" << c.height;

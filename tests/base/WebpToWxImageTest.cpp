@@ -93,3 +93,37 @@ TEST(WebpToWxImage, FailuresAreLoggedAsErrorsAndLeaveNoPicture) {
         EXPECT_FALSE(image.IsOk()) << c.what;
     }
 }
+
+TEST(WebpToWxImage, RefusesPicturesBeyondTheLimitsBeforeAskingForTheirMemory) {
+    // An extended header alone (44 bytes) announcing an animated 60000 x 50000 canvas with
+    // alpha: 12 GB of RGBA.
+    std::string header = std::string("RIFF\0\0\0\0WEBPVP8X\x0A\0\0\0", 20) + std::string(10, '\0');
+    header[20] = 0x12;  // alpha and animation
+    corpus::PutLittleEndian(header, 24, 60000 - 1, 3);
+    corpus::PutLittleEndian(header, 27, 50000 - 1, 3);
+    header += std::string("ANIM\x06\0\0\0", 8) + std::string(6, '\0');
+    corpus::PutLittleEndian(header, 4, static_cast<std::uint32_t>(header.size() - 8), 4);
+    const std::string square = corpus::LosslessWebPSized(8001, 8000);
+    const std::string canvas = corpus::AnimationCanvasSized(16384, 16384);
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool wholeFile;
+    };
+    const Case cases[] = {
+        {"huge extended header, as a bitstream", header, false},
+        {"lossless picture over the area", square, false},
+        {"the same as a file", square, true},
+        {"animation canvas over the area", canvas, true},
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        wxImage image(3, 3);
+        const bool decoded = c.wholeFile ? DecodeWebPFrameIntoImage(image, 0, Data(c.bytes))
+                                         : DecodeWebPDataIntoImage(image, Data(c.bytes));
+        EXPECT_FALSE(decoded) << c.what;
+        EXPECT_FALSE(image.IsOk()) << c.what;
+        ASSERT_EQ(log.Lines().size(), 1u) << c.what;
+        EXPECT_EQ(log.Lines()[0].text, "WebP: picture too large.") << c.what;
+    }
+}

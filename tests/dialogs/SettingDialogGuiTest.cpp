@@ -5,6 +5,7 @@
 #include <wx/log.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
+#include <wx/stattext.h>
 
 #include <filesystem>
 
@@ -12,6 +13,8 @@
 #include "base/Translate.h"
 #include "capture/HotKeyHook.h"
 #include "dialogs/SettingDialog.h"
+#include "platform/ScreenCapture.h"
+#include "tests/support/FrameDriver.h"
 #include "tests/support/GuiWait.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ModalAnswerer.h"
@@ -169,4 +172,38 @@ TEST_F(SettingsTest, AShortcutThatCannotBeCreatedIsReported) {
     Open();
     Press("create_shortcut");
     EXPECT_EQ(answerer.messages, std::vector<wxString>{_("错误: 无法创建快捷方式")});
+}
+
+TEST_F(SettingsTest, AutomaticUpdateIsOnUnlessTurnedOffAndSaysWhatTheCheckSends) {
+    // Nothing stored: on, as a first start has it.
+    ASSERT_FALSE(config.Store().Has("settingAutoUpdate"));
+    EXPECT_TRUE(Restart().settings.AutoUpdate.Read());
+    settings.AutoUpdate.Set(true);
+    Open();
+    auto* box = Child<wxCheckBox>("auto_update");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->GetLabel(), _("自动更新"));
+    EXPECT_TRUE(box->GetValue());
+    // Wrapped where it is longer than the dialog is wide, never cut off.
+    auto* sends = Child<wxStaticText>("auto_update_sends");
+    wxString line = sends->GetLabel();
+    line.Replace("\n", " ");
+    EXPECT_EQ(line, _("检查更新时发送: 版本, 账号名, 计算机名, 积分, 系统描述"));
+    EXPECT_LE(sends->GetRect().GetRight(), dialog->GetClientSize().GetWidth());
+
+    // The box on the screen changes with its value.
+    ASSERT_TRUE(WaitFor([&] { return box->IsShownOnScreen(); }));
+    PumpEvents(200);
+    const wxRect onScreen = box->GetScreenRect();
+    const wxImage checked = CaptureScreenRect(onScreen).ConvertToImage();
+    Toggle("auto_update", false);
+    box->Refresh();
+    EXPECT_TRUE(WaitFor([&] {
+        return !SamePixels(CaptureScreenRect(onScreen).ConvertToImage(), checked);
+    }));
+    EXPECT_FALSE(settings.AutoUpdate.Read());
+    EXPECT_FALSE(Restart().settings.AutoUpdate.Read());
+
+    settings.AutoUpdate.Set(false);  // as the gui tests run
+    config.Store().Delete("settingAutoUpdate");
 }

@@ -9,6 +9,7 @@
 #include "editor/ExternalEditor.h"
 #include "base/PictureCompare.h"
 #include "platform/PaintPrograms.h"
+#include "tests/support/PictureCorpus.h"
 #include "tests/support/TestFolders.h"
 #include "tests/support/X11Windows.h"
 
@@ -118,4 +119,13 @@ TEST_F(ExternalEditorTest, SecondChoiceGivesUpWhenNoWindowAppears) {
     const auto started = Clock::now();
     EXPECT_TRUE(EditInWindowedPaintProgram({"true"}, folder.Path() + "/TmpToEdit.png", 300));
     EXPECT_LT(Clock::now() - started, std::chrono::milliseconds(2000));
+}
+
+TEST_F(ExternalEditorTest, AnEditedPictureBeyondTheLimitsIsRefusedLikeADrop) {
+    editor = kPaintChoice;
+    const std::string huge = folder.Path() + "/huge.png";
+    WriteWholeFile(huge, corpus::PngSized(10000, 10000));
+    ScopedEnv saving("PICTARO_PAINT", Program("cp '" + huge + "' \"$1\"").c_str());
+    EXPECT_FALSE(Edit(wxBitmap(Filled(10, 10, 1))).changed);
+    EXPECT_EQ(statuses.back(), _("错误: 临时图片异常"));
 }

@@ -11,19 +11,17 @@
 #include "widgets/PicturePanel.h"
 #include "tests/support/FrameDriver.h"
 #include "tests/support/GuiWait.h"
+#include "tests/support/FullScreenWatch.h"
 #include "tests/support/ProcessRunner.h"
 #include "tests/support/TestFolders.h"
+#include "tests/support/X11Windows.h"
 
 namespace {
 
 class FrameTest : public testing::Test {
 protected:
     void SetUp() override {
-        Settings& settings = wxGetApp().Config().GetSettings();
-        settings.UseClipboard.Set(false);
-        settings.UseHotKey.Set(false);
-        settings.ExportWhenCrop.Set(false);
-        settings.CropMode.Set(0);
+        UsePlainSettings();
     }
 
     // Reads what the clipboard offers as PNG, as another program would, while our side of
@@ -73,16 +71,25 @@ TEST_F(FrameTest, DraggingOnTheOverlayCapturesThePicturePixelForPixel) {
     const wxImage picture = PatternImage(180, 120);
     PictureWindow* target = new PictureWindow(picture, wxPoint(1300, 400));
     const wxPoint at = target->GetScreenPosition();
-    // Real pointer input while the overlay runs its modal loop.
-    const std::string from = std::to_string(at.x) + " " + std::to_string(at.y);
-    BackgroundProcess input(
-        {"sh", "-c",
-         "sleep 1; xdotool mousemove " + from + " sleep 0.2 mousedown 1 sleep 0.2 mousemove " +
-             std::to_string(at.x + 60) + " " + std::to_string(at.y + 40) +
-             " sleep 0.2 mousemove " + std::to_string(at.x + 179) + " " +
-             std::to_string(at.y + 119) + " sleep 0.2 mouseup 1"});
-    driver.Click("select");
-    EXPECT_EQ(input.Wait(10000), 0);
+    // Real pointer input once the overlay is up, while it runs its modal loop.
+    FullScreenWatch watch(MonitorRects());
+    const auto point = [&](int dx, int dy) {
+        return std::vector<std::string>{std::to_string(at.x + dx), std::to_string(at.y + dy)};
+    };
+    EXPECT_TRUE(RunAsUser(
+        [&] {
+            if (!watch.WaitShown()) return;
+            std::vector<std::string> steps = {"mousemove"};
+            for (const auto& part : {point(0, 0), {"sleep", "0.2", "mousedown", "1", "sleep", "0.2",
+                                                   "mousemove"},
+                                     point(60, 40), {"sleep", "0.2", "mousemove"}, point(179, 119),
+                                     {"sleep", "0.2", "mouseup", "1"}}) {
+                steps.insert(steps.end(), part.begin(), part.end());
+            }
+            Xdotool(steps);
+            watch.WaitNoneShown();
+        },
+        [&] { driver.Click("select"); }));
     EXPECT_TRUE(SamePixels(driver.Frame().WorkingImage().ConvertToImage(), picture));
     EXPECT_EQ(driver.Frame().Selection().width, 180);
     EXPECT_EQ(driver.StatusText(), wxString::Format(Text("坐标 (%d, %d) 长宽 (%d, %d)"), at.x,

@@ -2,17 +2,26 @@
 
 #include <wx/button.h>
 #include <wx/dcclient.h>
+#include <wx/display.h>
 #include <wx/menu.h>
 #include <wx/statusbr.h>
 
-#include "platform/ScreenCapture.h"
 #include "app/PictaroApp.h"
 #include "frame/PictaroFrame.h"
 #include "tests/support/GuiWait.h"
+#include "tests/support/X11Windows.h"
 
 PictaroFrame* NewMainWindow() {
     return new PictaroFrame(wxGetApp().Config(), {}, nullptr, wxID_ANY, "Pictaro", wxDefaultPosition,
                             wxSize(510, 460));
+}
+
+void UsePlainSettings() {
+    Settings& settings = wxGetApp().Config().GetSettings();
+    settings.UseClipboard.Set(false);
+    settings.UseHotKey.Set(false);
+    settings.ExportWhenCrop.Set(false);
+    settings.CropMode.Set(0);
 }
 
 wxImage PatternImage(int width, int height) {
@@ -25,21 +34,42 @@ wxImage PatternImage(int width, int height) {
     return image;
 }
 
+namespace {
+
+// Screen pixels in the toolkit's units.
+double DisplayScale() { return wxDisplay(0u).GetScaleFactor(); }
+
+wxPoint Scaled(const wxPoint& point, double scale) {
+    return wxPoint(wxRound(point.x * scale), wxRound(point.y * scale));
+}
+
+wxSize Scaled(const wxSize& size, double scale) {
+    return wxSize(wxRound(size.x * scale), wxRound(size.y * scale));
+}
+
+}  // namespace
+
 PictureWindow::PictureWindow(const wxImage& picture, const wxPoint& position)
-    : wxFrame(nullptr, wxID_ANY, "test picture", position, picture.GetSize(),
-              wxBORDER_NONE | wxFRAME_NO_TASKBAR),
+    : wxFrame(nullptr, wxID_ANY, "test picture", Scaled(position, 1 / DisplayScale()),
+              Scaled(picture.GetSize(), 1 / DisplayScale()), wxBORDER_NONE | wxFRAME_NO_TASKBAR),
       m_picture(picture) {
+    // A bitmap of the display's scale is drawn one pixel to one screen pixel.
+    const double scale = DisplayScale();
+    m_picture.SetScaleFactor(scale);
     Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
         wxPaintDC dc(this);
         dc.DrawBitmap(m_picture, 0, 0);
     });
     Show();
     // Without a window manager GTK settles the size only once the window is mapped.
-    SetSize(wxRect(position, picture.GetSize()));
-    WaitFor([this, picture] { return GetClientSize() == picture.GetSize(); });
+    const wxRect units(Scaled(position, 1 / scale), Scaled(picture.GetSize(), 1 / scale));
+    SetSize(units);
+    WaitFor([this, units] { return GetClientSize() == units.GetSize(); });
     // GTK paints on its own frame clock; the test starts once the screen really shows it.
-    const wxRect onScreen(GetScreenPosition(), picture.GetSize());
-    WaitFor([&] { return SamePixels(CaptureScreenRect(onScreen).ConvertToImage(), picture); });
+    WaitFor([&] {
+        m_screenRect = wxRect(Scaled(GetScreenPosition(), scale), picture.GetSize());
+        return SamePixels(ScreenPixels(m_screenRect), picture);
+    });
 }
 
 FrameDriver::FrameDriver()

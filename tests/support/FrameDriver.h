@@ -15,17 +15,27 @@ class wxMenuItem;
 // A picture with a different colour in nearly every pixel, so a shifted or scaled copy shows.
 wxImage PatternImage(int width, int height);
 
-// A borderless window of the test's own that shows a picture at an exact screen position.
+// A borderless window of the test's own that shows a picture at an exact screen position, one
+// picture pixel on each screen pixel also where the toolkit scales its units (HiDPI).
 class PictureWindow : public wxFrame {
 public:
+    // The position is in screen pixels.
     PictureWindow(const wxImage& picture, const wxPoint& position);
+
+    // Where the picture is, in screen pixels.
+    wxRect ScreenRect() const { return m_screenRect; }
 
 private:
     wxBitmap m_picture;
+    wxRect m_screenRect;
 };
 
 // The main window as the application makes it, on the test run's settings.
 PictaroFrame* NewMainWindow();
+
+// The test run's settings with every switch that would get in a test's way off: no clipboard
+// copies, no global keys, no export after a crop, square mode.
+void UsePlainSettings();
 
 // Drives the main window the way its controls do.
 class FrameDriver {

@@ -28,6 +28,7 @@ public:
     BackgroundProcess& operator=(const BackgroundProcess&) = delete;
 
     bool Started() const { return m_pid > 0; }
+    pid_t Pid() const { return m_pid; }
     bool IsRunning();
     // Waits for the end; its exit code, or -1 after timeoutMs (the process is then killed).
     int Wait(int timeoutMs);

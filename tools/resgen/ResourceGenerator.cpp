@@ -15,7 +15,7 @@
 
 namespace {
 
-const int kIconSizes[] = {16, 32, 64, 128, 256};
+const int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256, 512};
 
 // The editor tiles this behind transparent pixels; its exact greys are part of the look.
 wxImage Checkerboard() {
