@@ -363,9 +363,12 @@ void PictaroFrame::OnMenuUpload(wxCommandEvent&) {
     if (!m_uploadDialog) {
         m_uploadDialog = new UploadDialog(m_config, ServiceAddress(), this, wxID_ANY, _("上传分享"),
                                           wxDefaultPosition, kMainWindowSize);
+        PlaceOver(m_uploadDialog, this);
+    } else {
+        // Sized once: GTK takes a size given to a hidden dialog again for its inside.
+        m_uploadDialog->Move(GetPosition());
     }
     m_uploadDialog->SetBitmap(m_document.Image());
-    PlaceOver(m_uploadDialog, this);
     if (m_box.HasBorder()) m_box.Border()->Hide();
     m_uploadDialog->ShowModal();
     if (m_box.HasBorder()) m_box.Border()->Show();

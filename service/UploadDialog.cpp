@@ -104,6 +104,9 @@ wxSizer* UploadDialog::BuildForm() {
     m_description = new wxTextCtrl(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
                                    wxTE_MULTILINE | wxTE_WORDWRAP | wxTE_NO_VSCROLL,
                                    wxDefaultValidator, "description");
+    // The field takes the height left over; its own default would push the dialog past the main
+    // window's size, which it must keep.
+    m_description->SetMinSize(wxSize(-1, 3 * GetCharHeight()));
 
     auto* form = new wxBoxSizer(wxVERTICAL);
     form->Add(grid, wxSizerFlags().Expand());

@@ -175,7 +175,9 @@ TEST(ServiceMenus, UploadItemFollowsTheWorkingImageAndTheBorderStepsAsideForTheD
         EXPECT_FALSE(border->IsShown());
         EXPECT_TRUE(WaitFor([&] { return !borderShown(); }));
         EXPECT_EQ(dialog->GetTitle(), _("上传分享"));
-        EXPECT_EQ(dialog->GetSize(), frame.GetSize());
+        // The window manager's frame settles after the dialog is mapped.
+        EXPECT_TRUE(WaitFor([&] { return dialog->GetSize() == frame.GetSize(); }))
+            << dialog->GetSize().x << "x" << dialog->GetSize().y;
         auto* preview = ControlOf<PicturePanel>(dialog, "preview");
         EXPECT_TRUE(WaitFor([&] { return preview->Picture().IsOk(); }));
         EXPECT_TRUE(SamePixels(preview->Picture().ConvertToImage(), picture));
