@@ -8,20 +8,10 @@
 
 #include "core/BackgroundRequest.h"
 #include "core/ServiceRequests.h"
+#include "tests/support/PendingEvents.h"
 #include "tests/support/TestWebServer.h"
 
 namespace {
-
-// The unit tests have no event loop: the queued results are handed out here.
-bool RunPendingUntil(const std::function<bool()>& condition, int timeoutMs = 10000) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        wxAppConsole::GetInstance()->ProcessPendingEvents();
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
-}
 
 class BackgroundRequestTest : public testing::Test {
 protected:

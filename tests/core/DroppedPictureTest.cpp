@@ -9,6 +9,7 @@
 #include "base/PictureCompare.h"
 #include "tests/support/PictureCorpus.h"
 #include "tests/support/TestFolders.h"
+#include "tests/support/TestPicture.h"
 
 namespace {
 
@@ -37,14 +38,6 @@ protected:
 
 wxImage Reference(const char* fixture) {
     return wxImage(FixturePath(fixture), wxBITMAP_TYPE_PNG);
-}
-
-// Mean difference of the colour bytes, for the lossy formats.
-double MeanDifference(const wxImage& a, const wxImage& b) {
-    long total = 0;
-    const std::size_t bytes = std::size_t(a.GetWidth()) * a.GetHeight() * 3;
-    for (std::size_t i = 0; i < bytes; ++i) total += std::abs(a.GetData()[i] - b.GetData()[i]);
-    return double(total) / bytes;
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "tests/support/BmpFile.h"
 #include "tests/support/PictureCorpus.h"
 #include "tests/support/TestFolders.h"
+#include "tests/support/TestPicture.h"
 
 namespace {
 
@@ -49,13 +50,6 @@ std::vector<std::size_t> ScanStarts(const std::string& jpeg) {
 }
 
 const std::string kEndMarker = "\xFF\xD9";
-
-double MeanDifference(const wxImage& a, const wxImage& b) {
-    long total = 0;
-    const std::size_t bytes = std::size_t(a.GetWidth()) * a.GetHeight() * 3;
-    for (std::size_t i = 0; i < bytes; ++i) total += std::abs(a.GetData()[i] - b.GetData()[i]);
-    return double(total) / bytes;
-}
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "core/UpdateInstaller.h"
 #include "core/UpdateThread.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/PendingEvents.h"
 #include "tests/support/TestWebServer.h"
 #include "tests/support/UpdateFixtures.h"
 
@@ -20,17 +21,6 @@ namespace {
 
 const char kCheckPath[] = "/api/version/latest";
 const char kArchivePath[] = "/files/Pictaro.zip";
-
-// The unit tests have no event loop: the worker's end is handed out here.
-bool RunPendingUntil(const std::function<bool()>& condition, int timeoutMs = 20000) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        wxAppConsole::GetInstance()->ProcessPendingEvents();
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
-}
 
 // The worker against a real update host on 127.0.0.1, over plain HTTP and over HTTPS.
 class UpdateWorkerTest : public testing::TestWithParam<bool> {
@@ -287,7 +277,7 @@ TEST_F(UpdateCheckerTest, AsksAtMostOnceADay) {
     account.settings.LastUpdateTime.Set(now - 90000);
     EXPECT_TRUE(checker.CheckForUpdate(now));
     EXPECT_FALSE(checker.CheckForUpdate(now));  // one worker at a time
-    ASSERT_TRUE(RunPendingUntil([&] { return !checker.IsRunning(); }));
+    ASSERT_TRUE(RunPendingUntil([&] { return !checker.IsRunning(); }, 20000));
     EXPECT_EQ(server.Requests().size(), 1u);
     EXPECT_GE(account.store.ReadLong("lastUpdateTime", 0), now);
     // And once it has asked, not again that day.
@@ -301,7 +291,7 @@ TEST_F(UpdateCheckerTest, StopAbortsTheTransferAndJoinsAtOnceWritingNothing) {
     server.SetRoute(kCheckPath, silent);
     UpdateChecker checker = Checker();
     ASSERT_TRUE(checker.CheckForUpdate());
-    ASSERT_TRUE(RunPendingUntil([&] { return server.Requests().size() == 1; }));
+    ASSERT_TRUE(RunPendingUntil([&] { return server.Requests().size() == 1; }, 20000));
     const auto start = std::chrono::steady_clock::now();
     checker.Stop();
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));

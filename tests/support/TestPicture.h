@@ -2,6 +2,9 @@
 
 #include <wx/image.h>
 
+#include <cstdlib>
+#include <cstddef>
+
 // A picture whose neighbouring pixels all differ, so that a pixel taken from the wrong place
 // shows; with alpha, every alpha value is different from its neighbours too and never 0 or 255.
 inline wxImage TestPicture(int width, int height, bool withAlpha) {
@@ -14,4 +17,12 @@ inline wxImage TestPicture(int width, int height, bool withAlpha) {
         }
     }
     return picture;
+}
+
+// Mean difference of the colour bytes of two pictures of one size, for the lossy formats.
+inline double MeanDifference(const wxImage& a, const wxImage& b) {
+    long total = 0;
+    const std::size_t bytes = std::size_t(a.GetWidth()) * a.GetHeight() * 3;
+    for (std::size_t i = 0; i < bytes; ++i) total += std::abs(a.GetData()[i] - b.GetData()[i]);
+    return double(total) / bytes;
 }
