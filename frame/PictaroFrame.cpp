@@ -15,8 +15,8 @@
 #include "base/Translate.h"
 #include "capture/BorderDialog.h"
 #include "capture/HotKeyHook.h"
-#include "capture/LiveCapture.h"
 #include "capture/ScreenshotDialog.h"
+#include "capture/SelectionCapture.h"
 #include "core/MultiSizeExport.h"
 #include "core/PictaroConfig.h"
 #include "core/ProgramEvents.h"
@@ -490,30 +490,13 @@ void PictaroFrame::RunCrop() {
 }
 
 bool PictaroFrame::CaptureSelection(const wxBitmap& frozenScreen) {
-    const SelectionRect& s = m_box.Selection();
-    if (s.IsEmpty()) {
-        ShowStatus(_("错误: 区域为空"));
+    const SelectionCapture capture =
+        CaptureSelectionRect(m_box.Selection(), m_box.Border(), frozenScreen);
+    if (!capture.Ok()) {
+        ShowStatus(capture.error);
         return false;
     }
-    const wxSize screen = GetScreenSize();
-    if (!s.LiesWithin(screen.x, screen.y)) {
-        ShowStatus(_("错误: 区域超出屏幕范围"));
-        return false;
-    }
-    const wxRect rect(s.x, s.y, s.width, s.height);
-    wxBitmap captured;
-    if (frozenScreen.IsOk()) {
-        if (wxRect(frozenScreen.GetSize()).Contains(rect)) {
-            captured = frozenScreen.GetSubBitmap(rect);
-        }
-    } else {
-        captured = CaptureWithoutBorder(rect, m_box.Border());
-    }
-    if (!captured.IsOk()) {
-        ShowStatus(_("错误: 图片异常"));
-        return false;
-    }
-    m_document.Replace(captured);
+    m_document.Replace(capture.picture);
     ShowWorkingImage();
     return true;
 }

@@ -8,7 +8,7 @@
 
 #include "core/UpdateChecker.h"
 #include "core/WorkingDocument.h"
-#include "frame/SelectionBox.h"
+#include "capture/SelectionBox.h"
 
 class BorderDialog;
 class CommandPane;
