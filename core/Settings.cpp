@@ -34,6 +34,7 @@ Settings::Settings(SettingsStore& store)
       LastUpdateTime(store, "lastUpdateTime", 0),
       LatestExeMD5(store, "latestExeMD5", wxString()),
       LatestExeSig(store, "latestExeSig", wxString()),
+      OcrCredentialPrefix(store, "ocrCredentialPrefix", wxString()),
       m_store(store) {}
 
 bool Settings::WriteDefaults(const wxString& hostName, const wxString& randomName) {
@@ -70,6 +71,7 @@ void Settings::LoadAll() {
         LastUpdateTime.Load(c);
         LatestExeMD5.Load(c);
         LatestExeSig.Load(c);
+        OcrCredentialPrefix.Load(c);
     });
 }
 
