@@ -28,6 +28,7 @@
 #include "editor/ImageEditDialog.h"
 #include "frame/CommandPane.h"
 #include "frame/HelpPane.h"
+#include "ocr/OCRDialog.h"
 #include "platform/DesktopHandOff.h"
 #include "platform/ScreenCapture.h"
 #include "platform/WebAddress.h"
@@ -115,6 +116,7 @@ void PictaroFrame::BuildMenus() {
     tools->AppendSeparator();
     m_editImageItem = tools->Append(wxID_ANY, _("编辑图片"));
     m_multiExportItem = tools->Append(wxID_ANY, _("多重导出"));
+    m_ocrItem = tools->Append(wxID_ANY, _("文字识别 OCR"));
     auto* help = new wxMenu;
     help->Append(wxID_HELP, _("帮助"));
     help->AppendSeparator();
@@ -143,6 +145,7 @@ void PictaroFrame::BindEvents() {
     onMenu(m_exportLocationItem, &PictaroFrame::OnMenuExportLocation);
     onMenu(m_editImageItem, &PictaroFrame::OnMenuEditImage);
     onMenu(m_multiExportItem, &PictaroFrame::OnMenuMultiExport);
+    onMenu(m_ocrItem, &PictaroFrame::OnMenuOCR);
     Bind(wxEVT_MENU, &PictaroFrame::OnMenuHelp, this, wxID_HELP);
     Bind(wxEVT_MENU, &PictaroFrame::OnMenuAbout, this, wxID_ABOUT);
 
@@ -394,6 +397,22 @@ void PictaroFrame::OnMenuMultiExport(wxCommandEvent&) {
     const IconScaling scaling = m_config.GetSettings().SmoothScaling.Read() ? IconScaling::Smooth
                                                                             : IconScaling::Nearest;
     ShowStatus(ExportMultipleSizes(m_document.Image(), m_config.GetPaths(), scaling));
+}
+
+// The text recognition window takes this window's place until it is hidden again.
+void PictaroFrame::OnMenuOCR(wxCommandEvent&) {
+    if (!m_ocrDialog) {
+        m_ocrDialog = new OCRDialog(m_config, this, wxID_ANY, _("文字识别 OCR"), wxDefaultPosition,
+                                    wxSize(512, 460),
+                                    wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxSTAY_ON_TOP);
+    }
+    if (m_box.HasBorder()) {
+        m_box.DestroyBorder();
+        SetBorderMode(false);
+    }
+    m_ocrDialog->Move(GetPosition());
+    m_ocrDialog->Show();
+    Hide();
 }
 
 void PictaroFrame::OnButtonExport(wxCommandEvent&) { RunExport(); }

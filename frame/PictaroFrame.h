@@ -13,6 +13,7 @@
 class BorderDialog;
 class CommandPane;
 class HelpPane;
+class OCRDialog;
 class PicturePanel;
 class PictaroConfig;
 class wxButton;
@@ -48,6 +49,8 @@ public:
     void SetSelection(const SelectionRect& selection) { m_box.Select(selection); }
     BorderDialog* Border() const { return m_box.Border(); }
     PicturePanel* Preview() const;
+    // The text recognition window, once it has been opened.
+    OCRDialog* OcrWindow() const { return m_ocrDialog; }
 
 private:
     void BuildMenus();
@@ -75,6 +78,7 @@ private:
     void OnMenuExportLocation(wxCommandEvent& event);
     void OnMenuEditImage(wxCommandEvent& event);
     void OnMenuMultiExport(wxCommandEvent& event);
+    void OnMenuOCR(wxCommandEvent& event);
     void OnMenuHelp(wxCommandEvent& event);
     void OnMenuAbout(wxCommandEvent& event);
     void OnTimer(wxTimerEvent& event);
@@ -112,6 +116,9 @@ private:
     wxMenuItem* m_resetItem = nullptr;
     wxMenuItem* m_exportLocationItem = nullptr;
     wxMenuItem* m_multiExportItem = nullptr;
+    wxMenuItem* m_ocrItem = nullptr;
+    // Made at its first use and kept, hidden, with its picture and text.
+    OCRDialog* m_ocrDialog = nullptr;
 
     // The update worker; stopped before the window goes.
     UpdateChecker m_updater;
