@@ -294,6 +294,71 @@ TEST_F(OCRDialogTest, DropsTakeOneFileOfTheFourKindsAndKeepThePictureOtherwise) 
     EXPECT_FALSE(dialog->CurrentImage().IsSameAs(taken));
 }
 
+namespace {
+
+// Where a control's contents are on the screen, in screen pixels.
+wxRect ScreenClientRect(const wxWindow* window) {
+    return wxRect(window->ClientToScreen(wxPoint(0, 0)), window->GetClientSize());
+}
+
+// Pixels of the error colour's hue: red well above green and blue, as the red text's glyphs and
+// their anti-aliased edges show it.
+int ReddishPixels(const wxImage& shot) {
+    int count = 0;
+    for (int y = 0; y < shot.GetHeight(); ++y) {
+        for (int x = 0; x < shot.GetWidth(); ++x) {
+            const int r = shot.GetRed(x, y);
+            if (r - shot.GetGreen(x, y) > 60 && r - shot.GetBlue(x, y) > 60) ++count;
+        }
+    }
+    return count;
+}
+
+}  // namespace
+
+// What the user sees: the dropped picture fills the thumbnail from its top-left corner with its
+// longer side, and an error turns the status text red also in English, where it does not hold
+// the Chinese word for error.
+TEST_F(OCRDialogTest, TheScreenShowsTheThumbnailAndRedErrorsInEnglish) {
+    const ScopedLanguage english("en_US.UTF-8");
+    wxImage wide(64, 32);
+    wide.SetRGB(wxRect(0, 0, 64, 32), 0, 0, 255);
+    const wxString widePath = programFolder.Path() + "/wide.png";
+    ASSERT_TRUE(wide.SaveFile(widePath, wxBITMAP_TYPE_PNG));
+    ASSERT_TRUE(Drop({widePath}));
+    const wxWindow* thumbnail = wxWindow::FindWindowByName("thumbnail", dialog);
+    const wxRect area = ScreenClientRect(thumbnail);
+    const auto blue = [](const wxImage& shot, int x, int y) {
+        return shot.GetRed(x, y) == 0 && shot.GetGreen(x, y) == 0 && shot.GetBlue(x, y) == 255;
+    };
+    wxImage shot;
+    EXPECT_TRUE(WaitFor([&] {
+        shot = ScreenPixels(area);
+        return shot.IsOk() && blue(shot, 2, 2);
+    }));
+    ASSERT_TRUE(shot.IsOk());
+    const int w = area.width;
+    const int half = w / 2;
+    for (const wxPoint& inside : {wxPoint(2, 2), wxPoint(w - 3, 2), wxPoint(w - 3, half - 3)}) {
+        EXPECT_TRUE(blue(shot, inside.x, inside.y)) << inside.x << "," << inside.y;
+    }
+    for (const wxPoint& outside : {wxPoint(2, half + 3), wxPoint(w - 3, area.height - 3)}) {
+        EXPECT_FALSE(blue(shot, outside.x, outside.y)) << outside.x << "," << outside.y;
+    }
+
+    const wxWindow* status = Find<wxStaticText>("status");
+    const auto statusShot = [&] {
+        PumpEvents(100);
+        return ScreenPixels(ScreenClientRect(status));
+    };
+    EXPECT_FALSE(Drop({Write("photo.webp", Fixture("photo.webp"))}));
+    EXPECT_TRUE(Status().StartsWith("Error"));
+    EXPECT_TRUE(WaitFor([&] { return ReddishPixels(statusShot()) > 20; }));
+    ASSERT_TRUE(Drop({widePath}));
+    EXPECT_EQ(Status(), "Drag in succeeded");
+    EXPECT_TRUE(WaitFor([&] { return ReddishPixels(statusShot()) == 0; }));
+}
+
 // Both lines come back exactly, from the overlay through the engine to the text box, the log
 // and the clipboard.
 TEST_F(OCRDialogTest, RecognisesScreenTextOfBothLanguagesOffline) {
