@@ -32,7 +32,8 @@ void* OpenWithThreadLimit(int threads) {
     const std::lock_guard<std::mutex> lock(loading);
     const bool userLimit = std::getenv("OMP_THREAD_LIMIT") != nullptr;
     if (!userLimit) setenv("OMP_THREAD_LIMIT", std::to_string(threads).c_str(), 1);
-    void* library = dlopen(kLibrary, RTLD_NOW | RTLD_LOCAL);
+    // Lazy binding resolves only the functions that run, which shortens the first recognition.
+    void* library = dlopen(kLibrary, RTLD_LAZY | RTLD_LOCAL);
     if (!userLimit) unsetenv("OMP_THREAD_LIMIT");
     return library;
 }
