@@ -12,6 +12,7 @@ namespace {
 const char kExportFolder[] = "PictaroExport";
 const char kIconSetFolder[] = "PictaroExport/MultiForms";
 const char kOcrFolder[] = "PictaroExport/OCR";
+const char kOcrImageFolder[] = "PictaroExport/OCR/OCRImages";
 const char kDownloadFolder[] = "Download";
 
 }  // namespace
@@ -50,6 +51,8 @@ bool ProgramPaths::MakeDownloadFolder() const { return EnsureFolder(kDownloadFol
 bool ProgramPaths::MakeExportFolder() const { return EnsureFolder(kExportFolder, true); }
 
 bool ProgramPaths::MakeIconSetFolder() const { return EnsureFolder(kIconSetFolder, true); }
+
+bool ProgramPaths::MakeOcrImageFolder() const { return EnsureFolder(kOcrImageFolder, true); }
 
 bool ProgramPaths::EnsureFolder(const wxString& relativePath, bool underExportBase) const {
     return EnsureFolderBelow(underExportBase ? ExportBase() : configFolder, relativePath);

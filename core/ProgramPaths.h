@@ -31,11 +31,15 @@ struct ProgramPaths {
     wxString ExportFolder() const;
     wxString IconSetFolder() const;
     wxString OcrFolder() const;
+    // The pictures sent for recognition, and the log of the recognitions.
+    wxString OcrImageFolder() const { return OcrFolder() + "/OCRImages"; }
+    wxString OcrLogFile() const { return OcrFolder() + "/OCRLog.txt"; }
 
     // Make sure the folder and every missing level above it exist.
     bool MakeDownloadFolder() const;
     bool MakeExportFolder() const;
     bool MakeIconSetFolder() const;
+    bool MakeOcrImageFolder() const;
 
     // Makes sure a folder exists below the export base (true) or the configuration folder,
     // creating every missing level; an empty level ("a//b", "/a") fails.

@@ -35,6 +35,7 @@ Settings::Settings(SettingsStore& store)
       LastUpdateTime(store, "lastUpdateTime", 0),
       LatestExeMD5(store, "latestExeMD5", wxString()),
       LatestExeSig(store, "latestExeSig", wxString()),
+      OcrCredentialPrefix(store, "ocrCredentialPrefix", wxString()),
       m_store(store) {}
 
 bool Settings::WriteDefaults(const wxString& hostName, const wxString& randomName) {
@@ -72,6 +73,7 @@ void Settings::LoadAll() {
         LastUpdateTime.Load(c);
         LatestExeMD5.Load(c);
         LatestExeSig.Load(c);
+        OcrCredentialPrefix.Load(c);
     });
 }
 

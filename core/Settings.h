@@ -44,6 +44,9 @@ public:
     IntSetting LastUpdateTime;
     TextSetting LatestExeMD5;
     TextSetting LatestExeSig;
+    // The online text recognition's credential in its stored form (EncodeCredentialPrefix);
+    // empty, as by default, for the offline engine.
+    TextSetting OcrCredentialPrefix;
 
     // The announced build's digest and signature, in one save: the two belong together.
     bool WriteAnnouncedBuild(const wxString& md5, const wxString& sig);

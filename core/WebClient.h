@@ -21,6 +21,8 @@ public:
     void Abort();
     // Whether Abort was called: long work around the transfers stops there too.
     bool Aborted() const { return m_aborted; }
+    // The same, for work that a library runs and that polls a flag of its own.
+    const std::atomic<bool>& AbortFlag() const { return m_aborted; }
 
 private:
     WebReply Transfer(const WebRequest& request);

@@ -8,10 +8,15 @@
 #include <wx/sizer.h>
 #include <wx/statline.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <optional>
+#include <string>
 
 #include "core/ProgramPaths.h"
 #include "core/Settings.h"
 #include "core/UpdateKey.h"
+#include "base/OcrForm.h"
 #include "base/Translate.h"
 #include "capture/HotKeyHook.h"
 #include "platform/DesktopShortcut.h"
@@ -57,6 +62,15 @@ void SettingDialog::BuildLayout() {
                                nullptr, wxCB_READONLY, wxDefaultValidator, "default_editor");
     editorRow->Add(m_editors, wxSizerFlags().CentreVertical().Border(wxALL, 5));
     top->Add(editorRow, Item());
+    AddLine(this, top);
+
+    auto* ocrRow = new wxBoxSizer(wxHORIZONTAL);
+    ocrRow->Add(new wxStaticText(this, wxID_ANY, _("OCR 服务密钥:")),
+                wxSizerFlags().CentreVertical().Border(wxALL, 5));
+    m_ocrKey = new wxTextCtrl(this, wxID_ANY, wxString(), wxDefaultPosition, wxSize(240, -1),
+                              wxTE_PASSWORD, wxDefaultValidator, "ocr_key");
+    ocrRow->Add(m_ocrKey, wxSizerFlags(1).CentreVertical().Border(wxALL, 5));
+    top->Add(ocrRow, Item().Expand());
     AddLine(this, top);
 
     auto* shortcutRow = new wxBoxSizer(wxHORIZONTAL);
@@ -111,6 +125,7 @@ void SettingDialog::BindEvents() {
     }
     m_editors->Bind(wxEVT_COMBOBOX, &SettingDialog::OnEditorChoice, this);
     m_shortcut->Bind(wxEVT_BUTTON, &SettingDialog::OnCreateShortcut, this);
+    m_ocrKey->Bind(wxEVT_TEXT, &SettingDialog::OnOcrKey, this);
 }
 
 void SettingDialog::ConstructInitialize() {
@@ -129,6 +144,9 @@ void SettingDialog::ConstructInitialize() {
     m_exportWhenCrop->SetValue(m_settings.ExportWhenCrop.Read());
     m_smoothScaling->SetValue(m_settings.SmoothScaling.Read());
     if (m_autoUpdate) m_autoUpdate->SetValue(m_settings.AutoUpdate.Read());
+    const std::optional<std::string> ocrKey =
+        DecodeCredentialPrefix(std::string(m_settings.OcrCredentialPrefix.Read().utf8_str()));
+    m_ocrKey->ChangeValue(ocrKey ? wxString::FromUTF8(*ocrKey) : wxString());
 }
 
 namespace {
@@ -160,6 +178,12 @@ void SettingDialog::OnEditorChoice(wxCommandEvent& event) {
     const int index = event.GetSelection();
     if (index != 0 && index != 1) return;
     Store(m_settings.DefaultEditor, wxString(index == 0 ? kPaintChoice : kPaint3DChoice));
+}
+
+// Stored only in its encoded form, as the user types it.
+void SettingDialog::OnOcrKey(wxCommandEvent&) {
+    const std::string key(m_ocrKey->GetValue().utf8_str());
+    Store(m_settings.OcrCredentialPrefix, wxString::FromUTF8(EncodeCredentialPrefix(key)));
 }
 
 void SettingDialog::OnCreateShortcut(wxCommandEvent&) {

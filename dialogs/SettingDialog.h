@@ -9,6 +9,7 @@ class wxButton;
 class wxCheckBox;
 class wxComboBox;
 class wxSizer;
+class wxTextCtrl;
 struct ProgramPaths;
 
 // The user settings. Every change is stored the moment it is made; there is nothing to confirm
@@ -28,6 +29,7 @@ private:
     void OnToggle(wxCheckBox* box, BoolSetting& setting);
     void OnEditorChoice(wxCommandEvent& event);
     void OnCreateShortcut(wxCommandEvent& event);
+    void OnOcrKey(wxCommandEvent& event);
 
     Settings& m_settings;
     const ProgramPaths& m_paths;
@@ -39,4 +41,6 @@ private:
     wxCheckBox* m_autoUpdate = nullptr;
     wxComboBox* m_editors = nullptr;
     wxButton* m_shortcut = nullptr;
+    // The online text recognition's credential, masked; empty for the offline engine.
+    wxTextCtrl* m_ocrKey = nullptr;
 };

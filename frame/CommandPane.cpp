@@ -1,33 +1,15 @@
 #include "frame/CommandPane.h"
 
-#include <algorithm>
-
 #include <wx/button.h>
 #include <wx/sizer.h>
 
-#include "base/FontScale.h"
 #include "base/Translate.h"
-#include "widgets/DisplayFont.h"
+#include "widgets/ButtonFonts.h"
 #include "widgets/PicturePanel.h"
 
 namespace {
 
 constexpr int kPreviewSide = 256;
-constexpr int kButtonPadding = 8;
-constexpr double kSmallestButtonPoints = 6;
-
-// The factor that makes every label fit its button with `font`: 1 when they all fit already.
-double LabelsFitFactor(const std::array<wxButton*, CommandPane::kCommandCount>& buttons,
-                       const wxFont& font) {
-    double factor = 1.0;
-    for (wxButton* button : buttons) {
-        int width = 0;
-        int height = 0;
-        button->GetTextExtent(button->GetLabel(), &width, &height, nullptr, nullptr, &font);
-        factor = std::min(factor, ShrinkFactorToFit(width, button->GetSize().x - kButtonPadding));
-    }
-    return factor;
-}
 
 }  // namespace
 
@@ -75,21 +57,11 @@ CommandPane::CommandPane(wxWindow* parent)
     SetSizer(sizer);
 }
 
-// Longer labels (English ones) would not fit the square buttons at the scaled size, so the
-// font shrinks until every label fits. Each size tried costs a glyph load of every letter, so
-// the size comes from one measurement, a little under it so that rounding rarely asks for
-// another step. Giving a font to a GTK button relayouts it, so that happens once.
+// Longer labels (English ones) would not fit the square buttons at the scaled size.
 void CommandPane::ScaleButtonFonts() {
-    wxFont font = ScaledForDisplay(m_buttons[kSelect]->GetFont(), DisplayScaleOf(this));
-    double factor = LabelsFitFactor(m_buttons, font);
-    while (factor < 1.0 && font.GetFractionalPointSize() > kSmallestButtonPoints) {
-        const double smallest = kSmallestButtonPoints / font.GetFractionalPointSize();
-        font = font.Scaled(static_cast<float>(std::max(smallest, std::min(factor * 0.98, 0.95))));
-        factor = LabelsFitFactor(m_buttons, font);
-    }
-    for (Command command : {kSelect, kAdjust, kCrop, kExport, kEnlarge, kShrink}) {
-        m_buttons[command]->SetFont(font);
-    }
+    ::ScaleButtonFonts({m_buttons[kSelect], m_buttons[kAdjust], m_buttons[kCrop],
+                        m_buttons[kExport], m_buttons[kEnlarge], m_buttons[kShrink]},
+                       this);
 }
 
 void CommandPane::FitToButtonRow() {

@@ -15,9 +15,9 @@
 #include "base/Translate.h"
 #include "capture/BorderDialog.h"
 #include "capture/HotKeyHook.h"
-#include "capture/LiveCapture.h"
 #include "capture/ScreenshotDialog.h"
 #include "core/Endpoints.h"
+#include "capture/SelectionCapture.h"
 #include "core/MultiSizeExport.h"
 #include "core/PictaroConfig.h"
 #include "core/ProgramEvents.h"
@@ -29,6 +29,7 @@
 #include "editor/ImageEditDialog.h"
 #include "frame/CommandPane.h"
 #include "frame/HelpPane.h"
+#include "ocr/OCRDialog.h"
 #include "platform/DesktopHandOff.h"
 #include "platform/ScreenCapture.h"
 #include "platform/WebAddress.h"
@@ -117,6 +118,7 @@ void PictaroFrame::BuildMenus() {
     tools->AppendSeparator();
     m_editImageItem = tools->Append(wxID_ANY, _("编辑图片"));
     m_multiExportItem = tools->Append(wxID_ANY, _("多重导出"));
+    m_ocrItem = tools->Append(wxID_ANY, _("文字识别 OCR"));
     tools->AppendSeparator();
     m_uploadItem = tools->Append(wxID_ANY, _("上传分享"));
     m_galleryItem = tools->Append(wxID_ANY, _("画廊"));
@@ -148,6 +150,7 @@ void PictaroFrame::BindEvents() {
     onMenu(m_exportLocationItem, &PictaroFrame::OnMenuExportLocation);
     onMenu(m_editImageItem, &PictaroFrame::OnMenuEditImage);
     onMenu(m_multiExportItem, &PictaroFrame::OnMenuMultiExport);
+    onMenu(m_ocrItem, &PictaroFrame::OnMenuOCR);
     onMenu(m_uploadItem, &PictaroFrame::OnMenuUpload);
     onMenu(m_galleryItem, &PictaroFrame::OnMenuGallery);
     // There is something to share exactly while there is a working image.
@@ -434,6 +437,22 @@ void PictaroFrame::OnMenuMultiExport(wxCommandEvent&) {
     ShowStatus(ExportMultipleSizes(m_document.Image(), m_config.GetPaths(), scaling));
 }
 
+// The text recognition window takes this window's place until it is hidden again.
+void PictaroFrame::OnMenuOCR(wxCommandEvent&) {
+    if (!m_ocrDialog) {
+        m_ocrDialog = new OCRDialog(m_config, this, wxID_ANY, _("文字识别 OCR"), wxDefaultPosition,
+                                    wxSize(512, 460),
+                                    wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxSTAY_ON_TOP);
+    }
+    if (m_box.HasBorder()) {
+        m_box.DestroyBorder();
+        SetBorderMode(false);
+    }
+    m_ocrDialog->Move(GetPosition());
+    m_ocrDialog->Show();
+    Hide();
+}
+
 void PictaroFrame::OnButtonExport(wxCommandEvent&) { RunExport(); }
 
 void PictaroFrame::RunExport() {
@@ -528,30 +547,13 @@ void PictaroFrame::RunCrop() {
 }
 
 bool PictaroFrame::CaptureSelection(const wxBitmap& frozenScreen) {
-    const SelectionRect& s = m_box.Selection();
-    if (s.IsEmpty()) {
-        ShowStatus(_("错误: 区域为空"));
+    const SelectionCapture capture =
+        CaptureSelectionRect(m_box.Selection(), m_box.Border(), frozenScreen);
+    if (!capture.Ok()) {
+        ShowStatus(capture.error);
         return false;
     }
-    const wxSize screen = GetScreenSize();
-    if (!s.LiesWithin(screen.x, screen.y)) {
-        ShowStatus(_("错误: 区域超出屏幕范围"));
-        return false;
-    }
-    const wxRect rect(s.x, s.y, s.width, s.height);
-    wxBitmap captured;
-    if (frozenScreen.IsOk()) {
-        if (wxRect(frozenScreen.GetSize()).Contains(rect)) {
-            captured = frozenScreen.GetSubBitmap(rect);
-        }
-    } else {
-        captured = CaptureWithoutBorder(rect, m_box.Border());
-    }
-    if (!captured.IsOk()) {
-        ShowStatus(_("错误: 图片异常"));
-        return false;
-    }
-    m_document.Replace(captured);
+    m_document.Replace(capture.picture);
     ShowWorkingImage();
     return true;
 }

@@ -8,11 +8,12 @@
 
 #include "core/UpdateChecker.h"
 #include "core/WorkingDocument.h"
-#include "frame/SelectionBox.h"
+#include "capture/SelectionBox.h"
 
 class BorderDialog;
 class CommandPane;
 class HelpPane;
+class OCRDialog;
 class PicturePanel;
 class PictaroConfig;
 class UploadDialog;
@@ -49,6 +50,8 @@ public:
     void SetSelection(const SelectionRect& selection) { m_box.Select(selection); }
     BorderDialog* Border() const { return m_box.Border(); }
     PicturePanel* Preview() const;
+    // The text recognition window, once it has been opened.
+    OCRDialog* OcrWindow() const { return m_ocrDialog; }
 
 private:
     void BuildMenus();
@@ -76,6 +79,7 @@ private:
     void OnMenuExportLocation(wxCommandEvent& event);
     void OnMenuEditImage(wxCommandEvent& event);
     void OnMenuMultiExport(wxCommandEvent& event);
+    void OnMenuOCR(wxCommandEvent& event);
     void OnMenuHelp(wxCommandEvent& event);
     void OnMenuUpload(wxCommandEvent& event);
     void OnMenuGallery(wxCommandEvent& event);
@@ -119,6 +123,9 @@ private:
     wxMenuItem* m_galleryItem = nullptr;
     // Made at the first upload and shown again for every later one.
     UploadDialog* m_uploadDialog = nullptr;
+    wxMenuItem* m_ocrItem = nullptr;
+    // Made at its first use and kept, hidden, with its picture and text.
+    OCRDialog* m_ocrDialog = nullptr;
 
     // The update worker; stopped before the window goes.
     UpdateChecker m_updater;

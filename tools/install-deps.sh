@@ -10,6 +10,8 @@ build_packages=(
     libssl-dev ca-certificates
     libsecret-1-dev libxtst-dev libxext-dev libx11-dev libxcb1-dev gettext
     xdg-utils
+    # The offline text recognition: the library (loaded at its first use) and its language data.
+    libtesseract-dev tesseract-ocr-eng tesseract-ocr-chi-sim
 )
 test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
@@ -18,6 +20,7 @@ test_packages=(
     dbus dbus-x11 gnome-keyring libsecret-tools locales fonts-wqy-zenhei
     python3 openssl util-linux
     clang libclang-rt-14-dev valgrind
+    tesseract-ocr
 )
 
 # Building the Debian package: dependencies from the shared libraries, gzip for the changelog.

@@ -25,6 +25,8 @@ double PicturePanel::Scale() const {
         return m_picture.GetWidth() > 0 ? double(area.x) / m_picture.GetWidth() : 1.0;
     }
     const int longest = std::max(m_picture.GetWidth(), m_picture.GetHeight());
+    if (longest <= 0) return 1.0;
+    if (m_fit == Fit::FillLongSide) return double(area.x) / longest;
     return longest > area.x ? double(area.x) / longest : 1.0;
 }
 

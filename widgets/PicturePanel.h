@@ -13,6 +13,7 @@ public:
         ShrinkLongSide,  // scale down so the longer side fits the width; never enlarge
         FillWidth,       // scale so the picture's width is the panel's width
         Natural,         // the picture's own size
+        FillLongSide,    // scale up or down so the longer side fills the width
     };
 
     PicturePanel(wxWindow* parent, const wxSize& size, Fit fit, long style = wxBORDER_THEME,

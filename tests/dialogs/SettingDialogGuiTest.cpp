@@ -6,10 +6,12 @@
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 
 #include <filesystem>
 
 #include "app/PictaroApp.h"
+#include "base/OcrForm.h"
 #include "base/Translate.h"
 #include "capture/HotKeyHook.h"
 #include "dialogs/SettingDialog.h"
@@ -32,6 +34,7 @@ protected:
     const bool savedClipboard = settings.UseClipboard.Read();
     const bool savedHotKey = settings.UseHotKey.Read();
     const bool savedExport = settings.ExportWhenCrop.Read();
+    const wxString savedOcrKey = settings.OcrCredentialPrefix.Read();
 
     void Open() {
         dialog = new SettingDialog(settings, config.GetPaths(), nullptr, wxID_ANY, _("设置"),
@@ -47,6 +50,7 @@ protected:
         settings.UseClipboard.Write(savedClipboard);
         settings.UseHotKey.Write(savedHotKey);
         settings.ExportWhenCrop.Write(savedExport);
+        settings.OcrCredentialPrefix.Write(savedOcrKey);
     }
 
     template <typename T>
@@ -129,6 +133,27 @@ TEST_F(SettingsTest, TogglesAreStoredAtOnceAndSurviveARestart) {
     const Restarted fresh = Restart();
     EXPECT_FALSE(fresh.settings.UseClipboard.Read());
     EXPECT_TRUE(fresh.settings.ExportWhenCrop.Read());
+}
+
+// The key is typed and shown masked; the settings file holds only its encoded form.
+TEST_F(SettingsTest, TheOcrServiceKeyIsStoredOnlyEncodedAndComesBackWhole) {
+    settings.OcrCredentialPrefix.Write(wxString());
+    Open();
+    auto* key = Child<wxTextCtrl>("ocr_key");
+    EXPECT_TRUE(key->GetValue().empty());
+    EXPECT_TRUE(key->HasFlag(wxTE_PASSWORD));
+    const std::string typed = "access_token=24.secret/token+x&image=";
+    key->SetValue(typed);  // sends the text event as typing does
+    dialog->Destroy();
+    dialog = nullptr;
+
+    const wxString stored = Restart().settings.OcrCredentialPrefix.Read();
+    EXPECT_EQ(stored.Find("secret"), wxNOT_FOUND) << stored;
+    EXPECT_EQ(DecodeCredentialPrefix(std::string(stored.utf8_str())), typed);
+    const std::string file = ReadWholeFile(std::string(config.Store().FilePath().utf8_str()));
+    EXPECT_EQ(file.find("secret"), std::string::npos);
+    Open();
+    EXPECT_EQ(Child<wxTextCtrl>("ocr_key")->GetValue(), typed);
 }
 
 TEST_F(SettingsTest, HotKeyBoxStartsAndStopsTheListener) {

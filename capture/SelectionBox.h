@@ -5,7 +5,8 @@
 class BorderDialog;
 class wxWindow;
 
-// The selection rectangle of the main window and the on-screen border that moves and sizes it.
+// A window's selection rectangle and the on-screen border that moves and sizes it (the main
+// window's, the text recognition window's).
 // The border belongs to the owner window, which hears of its moves and closing through the
 // border's program events and passes them on here.
 class SelectionBox {

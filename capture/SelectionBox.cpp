@@ -1,4 +1,4 @@
-#include "frame/SelectionBox.h"
+#include "capture/SelectionBox.h"
 
 #include <optional>
 
