@@ -79,7 +79,7 @@ TEST_F(StartupTest, AnswersTheVersionQueryAndRefusesASecondCopy) {
         std::string lockFolder;
         std::string otherFolder;
     };
-    const std::string lockName = "/Pictaro-" + wxGetUserId().ToStdString();
+    const std::string lockName = "/.Pictaro-" + wxGetUserId().ToStdString();
     for (const LockCase& c : {LockCase{Account(), RuntimeFolder(), home.Path()},
                               LockCase{noRuntimeFolder, home.Path(), RuntimeFolder()}}) {
         SCOPED_TRACE("lock in " + c.lockFolder);
@@ -146,7 +146,7 @@ TEST_F(StartupTest, StartsWithoutASecretServiceAndKeepsThePassword) {
 }
 
 // Without a runtime folder the instance lock goes to the home folder: out of the user's sight.
-TEST_F(StartupTest, DISABLED_LeavesNoVisibleFileInTheHomeFolder) {
+TEST_F(StartupTest, LeavesNoVisibleFileInTheHomeFolder) {
     EnvChanges noRuntimeFolder = Account();
     noRuntimeFolder["XDG_RUNTIME_DIR"] = std::nullopt;
     BackgroundProcess pictaro({PICTARO_EXECUTABLE}, noRuntimeFolder);
