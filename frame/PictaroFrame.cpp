@@ -29,6 +29,7 @@
 #include "frame/CommandPane.h"
 #include "frame/HelpPane.h"
 #include "platform/DesktopHandOff.h"
+#include "platform/DesktopSession.h"
 #include "platform/ScreenCapture.h"
 #include "platform/WebAddress.h"
 #include "resources/ResourceImages.h"
@@ -185,6 +186,9 @@ void PictaroFrame::CompleteSetup() {
     m_startupTimer.StartOnce(1);
     m_updateTimer.StartOnce(3000);
     SetIcons(LoadWindowIcons());
+    // Under XWayland only the windows of X11 programs can be read: said once, not failing
+    // silently at every capture.
+    if (IsWaylandSession()) ShowStatus(_("Wayland 会话: 截取其他程序和全局快捷键需要 X11 会话"));
 }
 
 void PictaroFrame::ShowStatus(const wxString& text) {
