@@ -370,7 +370,10 @@ void PictaroFrame::OnMenuExportLocation(wxCommandEvent&) {
 // The store is emptied and left holding only the cleared box before the new copy starts; from
 // then on it belongs to the new copy, which writes its defaults, so this one writes no more.
 void PictaroFrame::OnMenuReset(wxCommandEvent&) {
-    if (wxMessageBox(_("确定重置并重启程序?"), _("重置"), wxYES_NO, this) != wxYES) return;
+    // The button labels in the program's language, not the toolkit's stock ones of the locale.
+    wxMessageDialog question(this, _("确定重置并重启程序?"), _("重置"), wxYES_NO);
+    question.SetYesNoLabels(_("是"), _("否"));
+    if (question.ShowModal() != wxID_YES) return;
     // The worker would write its keys into the emptied store.
     m_updater.Stop();
     Settings& settings = m_config.GetSettings();
