@@ -8,6 +8,7 @@
 
 #include "base/VersionText.h"
 #include "base/Translate.h"
+#include "widgets/CloseButton.h"
 #include "widgets/WebLink.h"
 
 namespace {
@@ -47,6 +48,7 @@ AboutDialog::AboutDialog(const wxString& supportPage, wxWindow* parent, wxWindow
         new wxStaticText(this, wxID_ANY, wxString(), wxDefaultPosition, wxSize(kFooterWidth, -1)),
         Item().CentreVertical());
     top->Add(footerRow, Item().CentreHorizontal());
+    AddCloseButton(this, top);
     SetSizer(top);
     Layout();
     CentreOnScreen();

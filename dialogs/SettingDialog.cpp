@@ -22,6 +22,7 @@
 #include "platform/DesktopShortcut.h"
 #include "platform/PaintPrograms.h"
 #include "resources/ResourceImages.h"
+#include "widgets/CloseButton.h"
 
 namespace {
 
@@ -80,6 +81,8 @@ void SettingDialog::BuildLayout() {
     shortcutRow->Add(m_shortcut, wxSizerFlags().Border(wxALL, 5));
     top->Add(shortcutRow, Item());
     AddLine(this, top);
+    top->AddStretchSpacer();
+    AddCloseButton(this, top);
     SetSizer(top);
     Layout();
     CentreOnScreen();

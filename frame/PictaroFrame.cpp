@@ -101,6 +101,8 @@ wxButton* PictaroFrame::Button(int command) const {
 void PictaroFrame::BuildMenus() {
     auto* file = new wxMenu;
     m_userItem = file->Append(wxID_ANY, _("用户"));
+    file->AppendSeparator();
+    file->Append(wxID_EXIT, _("退出") + "\tCtrl+Q");
     auto* edit = new wxMenu;
     m_loadBoxItem = edit->Append(wxID_ANY, _("载入选框"));
     m_undoItem = edit->Append(wxID_ANY, _("撤销"));
@@ -146,6 +148,8 @@ void PictaroFrame::BindEvents() {
     onMenu(m_multiExportItem, &PictaroFrame::OnMenuMultiExport);
     Bind(wxEVT_MENU, &PictaroFrame::OnMenuHelp, this, wxID_HELP);
     Bind(wxEVT_MENU, &PictaroFrame::OnMenuAbout, this, wxID_ABOUT);
+    // The way the close box goes: the box is saved and the border closed.
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, wxID_EXIT);
 
     const auto onButton = [this](int command, void (PictaroFrame::*handler)(wxCommandEvent&)) {
         Button(command)->Bind(wxEVT_BUTTON, handler, this);

@@ -163,3 +163,14 @@ TEST_F(StartupTest, LeavesNoVisibleFileInTheHomeFolder) {
     ASSERT_TRUE(RequestClose(window));
     EXPECT_EQ(pictaro.Wait(kStartTimeoutMs), 0);
 }
+
+// File > Quit on its key ends the program the way the close box does: the box is stored.
+TEST_F(StartupTest, CtrlQQuitsThroughTheNormalClosePath) {
+    BackgroundProcess pictaro({PICTARO_EXECUTABLE}, Account());
+    const unsigned long window = WaitForWindow(kTitle, kStartTimeoutMs);
+    ASSERT_NE(window, 0u);
+    ASSERT_TRUE(Activate(window));
+    ASSERT_TRUE(Xdotool({"key", "ctrl+q"}));
+    EXPECT_EQ(pictaro.Wait(kStartTimeoutMs), 0);
+    EXPECT_EQ(Keys().count("cropRectWidth"), 1u) << "the close path did not store the box";
+}
