@@ -224,10 +224,12 @@ void PictaroFrame::ReplaceWorkingImage(const wxBitmap& picture) {
     ShowWorkingImage();
 }
 
+// While the border is shown, Adjust stays off (one border at most) and Export follows the
+// border's rule.
 void PictaroFrame::EnableImageButtons() {
-    for (int command : {CommandPane::kAdjust, CommandPane::kCrop, CommandPane::kExport}) {
-        Button(command)->Enable();
-    }
+    Button(CommandPane::kCrop)->Enable();
+    Button(CommandPane::kExport)->Enable();
+    SetBorderMode(m_box.HasBorder());
 }
 
 void PictaroFrame::RequestRedraw() { m_redrawTimer.StartOnce(1); }
@@ -442,6 +444,11 @@ void PictaroFrame::SetBorderMode(bool on) {
 }
 
 void PictaroFrame::OnButtonAdjust(wxCommandEvent&) {
+    // A second border would be one the program no longer knows, left on the screen.
+    if (m_box.HasBorder()) {
+        m_box.Border()->Raise();
+        return;
+    }
     if (m_box.ShowBorder()) ShowStatus(DefaultBorderText());
     m_box.Border()->Bind(wxEVT_CHAR_HOOK, &PictaroFrame::OnCharHook, this);
     SetBorderMode(true);

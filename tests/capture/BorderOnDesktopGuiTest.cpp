@@ -116,7 +116,7 @@ protected:
 
 }  // namespace
 
-TEST_F(StandardBorderTest, DISABLED_PasteWhileTheBorderIsShownKeepsOneKnownBorder) {
+TEST_F(StandardBorderTest, PasteWhileTheBorderIsShownKeepsOneKnownBorder) {
     ShowBorderOver(wxSize(256, 200));
     ScopedTempDir dir;
     const std::string file = dir.Path() + "/paste.png";
