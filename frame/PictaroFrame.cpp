@@ -259,19 +259,25 @@ void PictaroFrame::OnShow(wxShowEvent& event) {
 void PictaroFrame::OnCharHook(wxKeyEvent& event) {
     const int key = event.GetKeyCode();
     const bool globalKeys = m_config.GetSettings().UseHotKey.Read();
+    // The overlay's modal run and the clipboard's wait run after the key's handling: a nested
+    // event loop inside it makes the toolkit hand the same key on to every parent window again.
+    // The keys handled here go no further.
     if (key == 'V' && event.ControlDown()) {
-        PasteFromClipboard();
+        CallAfter([this] { PasteFromClipboard(); });
     } else if (key == WXK_F1) {
         if (!m_box.HasBorder()) {
-            wxCommandEvent click = ButtonClick();
-            OnButtonSelect(click);
+            CallAfter([this] {
+                wxCommandEvent click = ButtonClick();
+                OnButtonSelect(click);
+            });
         }
-    } else if (key == WXK_F2) {
-        if (!globalKeys) RunCrop();
-    } else if (key == WXK_F3) {
-        if (!globalKeys) RunExport();
+    } else if (key == WXK_F2 && !globalKeys) {
+        RunCrop();
+    } else if (key == WXK_F3 && !globalKeys) {
+        RunExport();
+    } else {
+        event.Skip();
     }
-    event.Skip();
 }
 
 // A picture on the clipboard goes through the same checks as a dropped file; anything else

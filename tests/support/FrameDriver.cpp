@@ -111,6 +111,8 @@ void FrameDriver::PressKey(int keyCode, bool control) {
     key.SetControlDown(control);
     key.SetEventObject(m_frame);
     m_frame->ProcessWindowEvent(key);
+    // Some keys act once the key's own handling is over.
+    PumpEvents(50);
 }
 
 wxString FrameDriver::StatusText() const { return m_frame->GetStatusBar()->GetStatusText(); }
