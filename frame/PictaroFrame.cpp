@@ -189,7 +189,7 @@ void PictaroFrame::CompleteSetup() {
     Button(CommandPane::kExport)->Disable();
     m_startupTimer.StartOnce(1);
     m_updateTimer.StartOnce(3000);
-    SetIcons(LoadWindowIcons());
+    SetIcons(LoadWindowIcons(GetContentScaleFactor()));
     // Under XWayland only the windows of X11 programs can be read: said once, not failing
     // silently at every capture.
     if (IsWaylandSession()) ShowStatus(_("Wayland 会话: 截取其他程序和全局快捷键需要 X11 会话"));
@@ -239,7 +239,7 @@ void PictaroFrame::OnTimer(wxTimerEvent& event) {
         // The timer comes due before the toolkit has sent the shown window to the X server;
         // paint it now, so that the loading below does not keep the window from appearing.
         Update();
-        m_help->LoadPictures(m_config.GetPaths().HelpAnimationFile());
+        m_help->LoadPictures(m_config.GetPaths());
         DeleteOldExecutable(UpdateFiles::For(m_config.GetPaths()));
     } else if (&event.GetTimer() == &m_updateTimer) {
         m_help->PlayAnimation();

@@ -184,9 +184,9 @@ TEST_F(HiDpiCaptureTest, DISABLED_TheBorderFramesAndCropsScreenPixels) {
     EXPECT_EQ(box.height, 400);
 }
 
-// The side picture (the help animation is smoothed by GTK instead, which these signs do not
-// tell from a picture drawn at the screen's scale; the screenshots show it).
-TEST_F(HiDpiCaptureTest, DISABLED_TheSidePictureIsDrawnForTheScreen) {
+// The side picture. (A smoothed enlargement of the help animation would not be told apart by
+// these signs from a picture drawn at the screen's scale; the screenshots show it.)
+TEST_F(HiDpiCaptureTest, TheSidePictureIsDrawnForTheScreen) {
     PicturePanel* preview = driver->Frame().Preview();
     auto* side = FindChild<PicturePanel>(&driver->Frame(), preview);
     ASSERT_NE(side, nullptr);
