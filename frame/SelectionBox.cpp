@@ -23,7 +23,7 @@ bool SelectionBox::Step(bool enlarge, int cropMode) {
     const std::optional<BoxSize> next =
         enlarge ? EnlargedBox(cropMode, current) : ShrunkBox(cropMode, current);
     if (!next) return false;
-    if (!(*next == current)) ResizeBorder(next->width, next->height);
+    if (!(*next == current)) m_border->SetSize(next->width, next->height);
     FollowBorder();
     return true;
 }
@@ -38,11 +38,4 @@ void SelectionBox::DestroyBorder() {
     if (!m_border) return;
     m_border->Destroy();
     m_border = nullptr;
-}
-
-// Briefly opaque, so the outline is repainted cleanly around the new size.
-void SelectionBox::ResizeBorder(int width, int height) {
-    m_border->SetTransparent(255);
-    m_border->SetTransparent(BorderDialog::kAlpha);
-    m_border->SetSize(width, height);
 }

@@ -31,8 +31,6 @@ public:
     void DestroyBorder();
 
 private:
-    void ResizeBorder(int width, int height);
-
     wxWindow* m_owner;
     SelectionRect m_selection;
     BorderDialog* m_border = nullptr;

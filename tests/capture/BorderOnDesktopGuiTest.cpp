@@ -138,7 +138,7 @@ TEST_F(StandardBorderTest, PasteWhileTheBorderIsShownKeepsOneKnownBorder) {
         << "a border is in the picture";
 }
 
-TEST_F(StandardBorderTest, DISABLED_TheBorderIsAFivePixelRedRingAroundTheFramedArea) {
+TEST_F(StandardBorderTest, TheBorderIsAFivePixelRedRingAroundTheFramedArea) {
     ShowBorderOver(wxSize(200, 150));
     const std::vector<ShownWindow> borders = BordersOnScreen();
     ASSERT_EQ(borders.size(), 1u);
@@ -152,7 +152,7 @@ TEST_F(StandardBorderTest, DISABLED_TheBorderIsAFivePixelRedRingAroundTheFramedA
                    picture.GetSubImage(wxRect(inside.GetPosition() - at, inside.GetSize()))));
 }
 
-TEST_F(CompositedBorderTest, DISABLED_TheBorderIsAFivePixelRedRingOverASeeThroughArea) {
+TEST_F(CompositedBorderTest, TheBorderIsAFivePixelRedRingOverASeeThroughArea) {
     ShowBorderOver(wxSize(200, 150));
     const std::vector<ShownWindow> borders = BordersOnScreen();
     ASSERT_EQ(borders.size(), 1u);
@@ -164,7 +164,7 @@ TEST_F(CompositedBorderTest, DISABLED_TheBorderIsAFivePixelRedRingOverASeeThroug
     EXPECT_NE(PixelAt(shown, middle.x, middle.y), own);
 }
 
-TEST_F(StandardBorderTest, DISABLED_KeysAndDoubleClickReachTheBorder) {
+TEST_F(StandardBorderTest, KeysAndDoubleClickReachTheBorder) {
     ShowBorderOver(wxSize(200, 150));
     const auto activeBorder = [&] {
         const std::vector<ShownWindow> borders = BordersOnScreen();
