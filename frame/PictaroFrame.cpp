@@ -322,7 +322,7 @@ void PictaroFrame::OnPreviewMouse(wxMouseEvent& event) {
         return;
     }
     if (!event.ControlDown()) return;
-    const wxBitmap pixel = CaptureScreenRect(wxRect(wxGetMousePosition(), wxSize(1, 1)));
+    const wxBitmap pixel = CaptureScreenRect(wxRect(PointerPosition(), wxSize(1, 1)));
     if (!pixel.IsOk()) return;
     const wxImage image = pixel.ConvertToImage();
     ShowStatus(wxString::Format("#%02X%02X%02X", image.GetRed(0, 0), image.GetGreen(0, 0),

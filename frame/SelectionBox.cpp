@@ -5,33 +5,35 @@
 #include "base/BoxLadder.h"
 #include "base/SelectionTexts.h"
 #include "capture/BorderDialog.h"
+#include "widgets/ScreenUnits.h"
 
 bool SelectionBox::ShowBorder() {
     const bool useDefault = m_selection.IsEmpty();
     if (useDefault) m_selection = kDefaultBox;
     m_border = new BorderDialog(m_owner, wxString());
-    m_border->SetSize(m_selection.width, m_selection.height);
-    m_border->Move(m_selection.x, m_selection.y);
+    const wxRect units = ScreenUnits(m_border).ToUnits(m_selection);
+    m_border->SetSize(units.GetSize());
+    m_border->Move(units.GetPosition());
     m_border->Show();
     return useDefault;
 }
 
 bool SelectionBox::Step(bool enlarge, int cropMode) {
     if (!m_border) return false;
-    const wxSize size = m_border->GetSize();
+    const ScreenUnits units(m_border);
+    const wxSize size = units.ToPixels(m_border->GetSize());
     const BoxSize current{size.x, size.y};
     const std::optional<BoxSize> next =
         enlarge ? EnlargedBox(cropMode, current) : ShrunkBox(cropMode, current);
     if (!next) return false;
-    if (!(*next == current)) m_border->SetSize(next->width, next->height);
+    if (!(*next == current)) m_border->SetSize(units.ToUnits(wxSize(next->width, next->height)));
     FollowBorder();
     return true;
 }
 
 void SelectionBox::FollowBorder() {
     if (!m_border) return;
-    const wxRect rect = m_border->GetRect();
-    m_selection = {rect.x, rect.y, rect.width, rect.height};
+    m_selection = ScreenUnits(m_border).ToPixels(m_border->GetRect());
 }
 
 void SelectionBox::DestroyBorder() {

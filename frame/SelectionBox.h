@@ -5,7 +5,8 @@
 class BorderDialog;
 class wxWindow;
 
-// The selection rectangle of the main window and the on-screen border that moves and sizes it.
+// The selection rectangle of the main window, in screen pixels, and the on-screen border that
+// moves and sizes it.
 // The border belongs to the owner window, which hears of its moves and closing through the
 // border's program events and passes them on here.
 class SelectionBox {

@@ -107,7 +107,7 @@ protected:
 
 }  // namespace
 
-TEST_F(HiDpiCaptureTest, DISABLED_TheOverlayShowsEachScreenPixelOnce) {
+TEST_F(HiDpiCaptureTest, TheOverlayShowsEachScreenPixelOnce) {
     const wxRect place = ShowPicture(wxSize(400, 300), wxPoint(2400, 1400));
     FullScreenWatch watch(MonitorRects());
     wxImage shown;
@@ -125,7 +125,7 @@ TEST_F(HiDpiCaptureTest, DISABLED_TheOverlayShowsEachScreenPixelOnce) {
     EXPECT_TRUE(SamePixels(shown, picture)) << "the frozen screen is not shown as it was";
 }
 
-TEST_F(HiDpiCaptureTest, DISABLED_ADragOverAPictureYieldsItsPixelsAtFullResolution) {
+TEST_F(HiDpiCaptureTest, ADragOverAPictureYieldsItsPixelsAtFullResolution) {
     const wxRect place = ShowPicture(wxSize(600, 400), wxPoint(2000, 1000));
     FullScreenWatch watch(MonitorRects());
     RunAsUser(
@@ -167,7 +167,7 @@ TEST_F(HiDpiCaptureTest, DISABLED_ADragOverAPictureYieldsItsPixelsAtFullResoluti
                                600, 400));
 }
 
-TEST_F(HiDpiCaptureTest, DISABLED_TheBorderFramesAndCropsScreenPixels) {
+TEST_F(HiDpiCaptureTest, TheBorderFramesAndCropsScreenPixels) {
     const wxRect place = ShowPicture(wxSize(600, 400), wxPoint(2000, 1000));
     driver->Frame().SetSelection({place.x, place.y, place.width, place.height});
     driver->Click("adjust");

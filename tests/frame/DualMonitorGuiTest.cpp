@@ -60,7 +60,7 @@ TEST_F(DualMonitorTest, TheMainWindowOpensOnOneMonitor) {
     EXPECT_EQ(pictaro.Wait(30000), 0);
 }
 
-TEST_F(DualMonitorTest, DISABLED_TheOverlayCoversEveryMonitorAndCapturesOnTheSecond) {
+TEST_F(DualMonitorTest, TheOverlayCoversEveryMonitorAndCapturesOnTheSecond) {
     FrameDriver driver;
     const wxImage picture = PatternImage(300, 200);
     auto* target = new PictureWindow(picture, wxPoint(2700, 400));
