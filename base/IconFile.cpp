@@ -21,10 +21,6 @@ void Put32(std::string& out, std::uint32_t value) {
     Put16(out, value >> 16);
 }
 
-unsigned char AlphaAt(const wxImage& picture, int x, int y) {
-    return picture.HasAlpha() ? picture.GetAlpha(x, y) : wxIMAGE_ALPHA_OPAQUE;
-}
-
 // Rows bottom up: the colours as blue, green, red, alpha, then the mask, one bit a pixel with its
 // rows padded to four bytes, set where the pixel is clear, for readers that ignore alpha.
 std::string BitmapEntry(const wxImage& picture) {
@@ -40,22 +36,29 @@ std::string BitmapEntry(const wxImage& picture) {
     Put32(out, 0);  // uncompressed
     Put32(out, static_cast<std::uint32_t>((std::size_t(width) * 4 + maskStride) * height));
     for (int i = 0; i < 4; ++i) Put32(out, 0);
+    const unsigned char* rgb = picture.GetData();
+    const unsigned char* alpha = picture.HasAlpha() ? picture.GetAlpha() : nullptr;
+    const std::size_t colourStart = out.size();
+    out.resize(colourStart + std::size_t(width) * height * 4);
+    char* to = &out[colourStart];
     for (int y = height - 1; y >= 0; --y) {
+        const std::size_t row = std::size_t(y) * width;
         for (int x = 0; x < width; ++x) {
-            out += static_cast<char>(picture.GetBlue(x, y));
-            out += static_cast<char>(picture.GetGreen(x, y));
-            out += static_cast<char>(picture.GetRed(x, y));
-            out += static_cast<char>(AlphaAt(picture, x, y));
+            const unsigned char* from = rgb + (row + x) * 3;
+            *to++ = static_cast<char>(from[2]);
+            *to++ = static_cast<char>(from[1]);
+            *to++ = static_cast<char>(from[0]);
+            *to++ = static_cast<char>(alpha ? alpha[row + x] : wxIMAGE_ALPHA_OPAQUE);
         }
     }
     for (int y = height - 1; y >= 0; --y) {
-        std::string row(maskStride, '\0');
-        for (int x = 0; x < width; ++x) {
-            if (AlphaAt(picture, x, y) == wxIMAGE_ALPHA_TRANSPARENT) {
-                row[x / 8] = static_cast<char>(row[x / 8] | (0x80 >> (x % 8)));
+        std::string maskRow(maskStride, '\0');
+        for (int x = 0; alpha && x < width; ++x) {
+            if (alpha[std::size_t(y) * width + x] == wxIMAGE_ALPHA_TRANSPARENT) {
+                maskRow[x / 8] = static_cast<char>(maskRow[x / 8] | (0x80 >> (x % 8)));
             }
         }
-        out += row;
+        out += maskRow;
     }
     return out;
 }

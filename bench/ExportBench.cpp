@@ -136,7 +136,8 @@ void IconSetPictaro(benchmark::State& state) {
     state.counters["bytes"] = FolderBytes(paths.IconSetFolder());
 }
 
-// One process writing the same twelve files from the same picture (which it has to read).
+// One process writing the same files from the same picture (which it has to read): the twelve
+// files and the multi-size icon.
 void IconSetImageMagick(benchmark::State& state) {
     const std::string out = In("magick").ToStdString();
     wxMkdir(out);
@@ -150,6 +151,8 @@ void IconSetImageMagick(benchmark::State& state) {
         if (side == 32) args.insert(args.end(), {"-write", out + "/favicon32.ico"});
         args.insert(args.end(), {"+delete", ")"});
     }
+    args.insert(args.end(), {"-define", "icon:auto-resize=256,128,64,48,32,24,16", "-write",
+                             out + "/icon.ico"});
     args.push_back("null:");
     for (auto _ : state) {
         if (Run(args) != 0) state.SkipWithError("convert failed");

@@ -1,5 +1,8 @@
 #include "core/MultiSizeExport.h"
 
+#include <algorithm>
+#include <map>
+
 #include "base/AreaScale.h"
 #include "base/NearestScale.h"
 #include "base/Translate.h"
@@ -20,18 +23,31 @@ wxImage FullSizeSource(wxImage& picture, bool originWritten, const wxString& ori
     return reloaded;
 }
 
-bool WriteSize(const wxImage& full, int side, const wxString& folder, IconScaling scaling) {
+// The sizes the multi-size icon shares with the PNG files are scaled once.
+using ScaledSizes = std::map<int, wxImage>;
+
+bool WriteSize(const wxImage& full, int side, const wxString& folder, IconScaling scaling,
+               ScaledSizes& kept) {
     wxImage scaled = ScaleForIconSet(full, side, scaling);
     bool written = WriteExportPng(scaled, wxString::Format("%s/Size%d.png", folder, side));
     if (side == kIconSide) {
         written &= WriteExportIcon({scaled}, wxString::Format("%s/favicon%d.ico", folder, side));
     }
+    const auto& iconSides = IconFileSides();
+    if (std::find(iconSides.begin(), iconSides.end(), side) != iconSides.end()) {
+        kept[side] = scaled;
+    }
     return written;
 }
 
-bool WriteIconFile(const wxImage& full, const wxString& folder, IconScaling scaling) {
+bool WriteIconFile(const wxImage& full, const wxString& folder, IconScaling scaling,
+                   const ScaledSizes& kept) {
     std::vector<wxImage> pictures;
-    for (int side : IconFileSides()) pictures.push_back(ScaleForIconSet(full, side, scaling));
+    for (int side : IconFileSides()) {
+        const auto found = kept.find(side);
+        pictures.push_back(found != kept.end() ? found->second
+                                               : ScaleForIconSet(full, side, scaling));
+    }
     return WriteExportIcon(pictures, folder + "/icon.ico");
 }
 
@@ -58,8 +74,9 @@ bool WriteIconSet(wxImage picture, const wxString& folder, IconScaling scaling) 
     bool allWritten = WriteExportPng(picture, originPath, ExportPng::ReadBack);
     const wxImage full = FullSizeSource(picture, allWritten, originPath);
     if (!full.IsOk()) return false;
-    for (int side : IconSetSides()) allWritten &= WriteSize(full, side, folder, scaling);
-    allWritten &= WriteIconFile(full, folder, scaling);
+    ScaledSizes kept;
+    for (int side : IconSetSides()) allWritten &= WriteSize(full, side, folder, scaling, kept);
+    allWritten &= WriteIconFile(full, folder, scaling, kept);
     return allWritten;
 }
 
