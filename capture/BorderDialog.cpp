@@ -25,6 +25,9 @@ BorderDialog::BorderDialog(wxWindow* parent, const wxString& title)
     Centre();
     Bind(wxEVT_SHOW, &BorderDialog::OnShow, this);
     Bind(wxEVT_SIZE, &BorderDialog::OnSize, this);
+    // A close request from the window manager (Alt+F4) ends the border as Escape does, instead
+    // of hiding a border the main window still counts on.
+    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { CloseBorder(); });
     m_canvas->Bind(wxEVT_PAINT, &BorderDialog::OnPaint, this);
     m_canvas->Bind(wxEVT_LEFT_DOWN, &BorderDialog::OnMouse, this);
     m_canvas->Bind(wxEVT_MOTION, &BorderDialog::OnMouse, this);
@@ -132,7 +135,7 @@ void BorderDialog::NotifyMoved() {
 }
 
 void BorderDialog::CloseBorder() {
+    if (IsBeingDeleted()) return;
     if (GetParent()) wxQueueEvent(GetParent(), new wxCommandEvent(EVT_BORDER_CLOSED, GetId()));
-    Close(false);
     Destroy();
 }

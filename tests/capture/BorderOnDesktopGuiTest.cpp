@@ -204,3 +204,15 @@ TEST_F(StandardBorderTest, KeysAndDoubleClickReachTheBorder) {
              "80", "1"});
     EXPECT_TRUE(WaitFor([&] { return !driver.Frame().Border(); }, 2000)) << "double click";
 }
+
+// The window manager's close request (Alt+F4) ends the border the way Escape does.
+TEST_F(StandardBorderTest, AWindowManagerCloseEndsTheBorderMode) {
+    ShowBorderOver(wxSize(200, 150));
+    const std::vector<ShownWindow> borders = BordersOnScreen();
+    ASSERT_EQ(borders.size(), 1u);
+    ASSERT_TRUE(RequestClose(borders.front().id));
+    EXPECT_TRUE(WaitFor([&] { return !driver.Frame().Border(); }, 2000));
+    EXPECT_TRUE(WaitFor([&] { return BordersOnScreen().empty(); }, 2000));
+    EXPECT_TRUE(driver.Button("adjust")->IsEnabled());
+    EXPECT_TRUE(driver.Button("select")->IsEnabled());
+}
