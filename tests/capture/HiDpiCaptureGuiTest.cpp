@@ -19,10 +19,6 @@
 
 namespace {
 
-std::string Number(int value) {
-    return std::to_string(value);
-}
-
 wxRect OnScreen(const wxWindow* window) {
     const double scale = window->GetContentScaleFactor();
     const wxRect units = window->GetScreenRect();
@@ -131,27 +127,8 @@ TEST_F(HiDpiCaptureTest, ADragOverAPictureYieldsItsPixelsAtFullResolution) {
     RunAsUser(
         [&] {
             if (!watch.WaitShown()) return;
-            Xdotool({"mousemove",
-                     Number(place.x),
-                     Number(place.y),
-                     "sleep",
-                     "0.3",
-                     "mousedown",
-                     "1",
-                     "sleep",
-                     "0.3",
-                     "mousemove",
-                     Number(place.x + 300),
-                     Number(place.y + 200),
-                     "sleep",
-                     "0.3",
-                     "mousemove",
-                     Number(place.GetRight()),
-                     Number(place.GetBottom()),
-                     "sleep",
-                     "0.5",
-                     "mouseup",
-                     "1"});
+            DragPointer(place.GetPosition(), place.GetPosition() + wxPoint(300, 200),
+                        place.GetBottomRight());
             watch.WaitNoneShown(5000);
             watch.RightClickAway();
         },

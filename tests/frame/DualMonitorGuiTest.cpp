@@ -16,10 +16,6 @@
 
 namespace {
 
-std::string Number(int value) {
-    return std::to_string(value);
-}
-
 class DualMonitorTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -71,27 +67,8 @@ TEST_F(DualMonitorTest, TheOverlayCoversEveryMonitorAndCapturesOnTheSecond) {
         [&] {
             if (!watch.WaitShown()) return;
             overlay = watch.LastRect();
-            Xdotool({"mousemove",
-                     Number(place.x),
-                     Number(place.y),
-                     "sleep",
-                     "0.3",
-                     "mousedown",
-                     "1",
-                     "sleep",
-                     "0.3",
-                     "mousemove",
-                     Number(place.x + 100),
-                     Number(place.y + 100),
-                     "sleep",
-                     "0.3",
-                     "mousemove",
-                     Number(place.GetRight()),
-                     Number(place.GetBottom()),
-                     "sleep",
-                     "0.5",
-                     "mouseup",
-                     "1"});
+            DragPointer(place.GetPosition(), place.GetPosition() + wxPoint(100, 100),
+                        place.GetBottomRight());
             watch.WaitNoneShown(5000);
             watch.RightClickAway();
         },
