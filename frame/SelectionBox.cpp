@@ -18,16 +18,19 @@ bool SelectionBox::ShowBorder() {
     return useDefault;
 }
 
+// The step starts from the selection, not from the window's size: under a window manager a
+// late answer to an earlier resize can still stand there.
 bool SelectionBox::Step(bool enlarge, int cropMode) {
     if (!m_border) return false;
-    const ScreenUnits units(m_border);
-    const wxSize size = units.ToPixels(m_border->GetSize());
-    const BoxSize current{size.x, size.y};
+    const BoxSize current{m_selection.width, m_selection.height};
     const std::optional<BoxSize> next =
         enlarge ? EnlargedBox(cropMode, current) : ShrunkBox(cropMode, current);
     if (!next) return false;
-    if (!(*next == current)) m_border->SetSize(units.ToUnits(wxSize(next->width, next->height)));
-    FollowBorder();
+    if (!(*next == current)) {
+        m_border->SetSize(ScreenUnits(m_border).ToUnits(wxSize(next->width, next->height)));
+        m_selection.width = next->width;
+        m_selection.height = next->height;
+    }
     return true;
 }
 
