@@ -49,12 +49,15 @@ wxBitmap Capture(X11ScreenReader& reader, const wxRect& rect) {
 
 }  // namespace
 
-// The root window as the X server has it: the toolkit's screen size is in its own units.
+// The root window as the X server has it: the toolkit's screen size is in its own units. Asked
+// of the toolkit's connection: the reader's would take its shared memory at start-up.
 wxSize GetScreenSize() {
     static wxSize size;
     if (size.x == 0 || size.y == 0) {
-        X11ScreenReader* reader = Reader();
-        size = reader ? reader->RootSize() : wxScreenDC().GetSize();
+        Display* toolkit = ToolkitDisplay();
+        const int screen = toolkit ? DefaultScreen(toolkit) : 0;
+        size = toolkit ? wxSize(DisplayWidth(toolkit, screen), DisplayHeight(toolkit, screen))
+                       : wxScreenDC().GetSize();
     }
     return size;
 }
