@@ -48,8 +48,11 @@ protected:
         PumpEvents(300);  // its first paint
     }
 
+    // The picture window goes before the next test puts another at the same place, whose
+    // pixels it would otherwise stand in for.
     void TearDown() override {
         if (target) target->Destroy();
+        PumpEvents(100);
     }
 
     // The program's windows on the screen that have the border's size.
@@ -147,9 +150,10 @@ TEST_F(StandardBorderTest, TheBorderIsAFivePixelRedRingAroundTheFramedArea) {
     // Without a compositor the inside is no part of the window: the desktop shows exactly.
     const wxRect inside(borders.front().rect.GetPosition() + wxPoint(kRing, kRing),
                         borders.front().rect.GetSize() - wxSize(2 * kRing, 2 * kRing));
-    EXPECT_TRUE(
-        SamePixels(ScreenPixels(inside),
-                   picture.GetSubImage(wxRect(inside.GetPosition() - at, inside.GetSize()))));
+    const wxImage framed = picture.GetSubImage(wxRect(inside.GetPosition() - at, inside.GetSize()));
+    // The window under it repaints what the border's first, unshaped map covered.
+    WaitFor([&] { return SamePixels(ScreenPixels(inside), framed); }, 3000);
+    EXPECT_TRUE(SamePixels(ScreenPixels(inside), framed));
 }
 
 TEST_F(CompositedBorderTest, TheBorderIsAFivePixelRedRingOverASeeThroughArea) {
