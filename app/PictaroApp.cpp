@@ -29,13 +29,12 @@ double SecondsSinceStart() {
 }
 
 // The lock goes to the per-user runtime folder, which desktops keep in memory, when there is
-// one: in the home folder, taking it flushes a new file to the disk at every start.
+// one: in the home folder, taking it flushes a new file to the disk at every start. A dot name
+// keeps it out of sight there.
 bool CreateInstanceLock(wxSingleInstanceChecker& checker) {
-    wxString runtimeFolder;
-    if (wxGetEnv("XDG_RUNTIME_DIR", &runtimeFolder) && wxDirExists(runtimeFolder)) {
-        return checker.Create(wxTheApp->GetAppName() + '-' + wxGetUserId(), runtimeFolder);
-    }
-    return checker.CreateDefault();
+    wxString folder;
+    if (!wxGetEnv("XDG_RUNTIME_DIR", &folder) || !wxDirExists(folder)) folder = wxGetHomeDir();
+    return checker.Create('.' + wxTheApp->GetAppName() + '-' + wxGetUserId(), folder);
 }
 
 [[noreturn]] void FailConfigFolder() {

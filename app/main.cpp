@@ -2,6 +2,7 @@
 
 #include "base/CommandLine.h"
 #include "app/PictaroApp.h"
+#include "platform/DesktopSession.h"
 
 wxIMPLEMENT_APP_NO_MAIN(PictaroApp);
 
@@ -22,5 +23,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     wxSetAssertHandler(LogAssert);
+    // Screen reads and the global keys need X11; in a Wayland session that is XWayland.
+    UseX11Display();
     return wxEntry(argc, argv);
 }

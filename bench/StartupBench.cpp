@@ -107,7 +107,8 @@ int main(int argc, char** argv) {
     std::printf("%-10s %12s %14s\n", "", "start (ms)", "peak RSS (KiB)");
     std::printf("%-10s %12.1f %14.0f\n", "program", programMs, programKiB);
     std::printf("%-10s %12.1f %14.0f\n", "reference", referenceMs, referenceKiB);
-    std::printf("ratio      %12.2f %14.2f   (goal: at most 1.30 and 1.20)\n",
+    // Which ratio has a goal depends on the reference; run-startup.sh says which.
+    std::printf("ratio      %12.2f %14.2f\n",
                 programMs / referenceMs, programKiB / referenceKiB);
     XCloseDisplay(display);
     const bool ok = programMs > 0 && referenceMs > 0;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include <wx/dcbuffer.h>
+#include <wx/dcclient.h>
 #include <wx/region.h>
 #include <wx/utils.h>
 
@@ -19,34 +19,41 @@ constexpr int kMinimumSide = 5;
 BorderDialog::BorderDialog(wxWindow* parent, const wxString& title)
     : wxDialog(parent, wxID_ANY, title, wxDefaultPosition, wxDefaultSize,
                wxBORDER_NONE | wxWANTS_CHARS | wxSTAY_ON_TOP | wxFRAME_SHAPED) {
-    // The toolkit takes the opacity only before the window is first shown.
-    SetTransparent(kAlpha);
-    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    m_canvas = new wxWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                            wxBORDER_NONE | wxWANTS_CHARS, "border");
+    m_canvas->SetBackgroundStyle(wxBG_STYLE_PAINT);
     Centre();
     Bind(wxEVT_SHOW, &BorderDialog::OnShow, this);
-    Bind(wxEVT_PAINT, &BorderDialog::OnPaint, this);
     Bind(wxEVT_SIZE, &BorderDialog::OnSize, this);
-    Bind(wxEVT_LEFT_DOWN, &BorderDialog::OnMouse, this);
-    Bind(wxEVT_MOTION, &BorderDialog::OnMouse, this);
-    Bind(wxEVT_LEFT_DCLICK, &BorderDialog::OnMouse, this);
-    Bind(wxEVT_KEY_DOWN, &BorderDialog::OnKeyDown, this);
+    // A close request from the window manager (Alt+F4) ends the border as Escape does, instead
+    // of hiding a border the main window still counts on.
+    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { CloseBorder(); });
+    m_canvas->Bind(wxEVT_PAINT, &BorderDialog::OnPaint, this);
+    m_canvas->Bind(wxEVT_LEFT_DOWN, &BorderDialog::OnMouse, this);
+    m_canvas->Bind(wxEVT_MOTION, &BorderDialog::OnMouse, this);
+    m_canvas->Bind(wxEVT_LEFT_DCLICK, &BorderDialog::OnMouse, this);
+    m_canvas->Bind(wxEVT_KEY_DOWN, &BorderDialog::OnKeyDown, this);
 }
 
 void BorderDialog::OnShow(wxShowEvent& event) {
-    if (event.IsShown()) UpdateShape();
+    if (event.IsShown()) {
+        UpdateShape();
+        m_canvas->SetFocus();
+    }
     event.Skip();
 }
 
 void BorderDialog::OnSize(wxSizeEvent& event) {
     UpdateShape();
-    Refresh();
+    m_canvas->Refresh();
     event.Skip();
 }
 
-// Without a compositing manager a window cannot be see-through, and a solid box would hide
-// the very area being framed; there only the red ring is kept as the window's shape.
+// Only the ring is the window: inside it the screen shows exactly, with or without a
+// compositing manager. (Whole-window opacity would dim the ring to maroon without one, and
+// tint the framed area with one.)
 void BorderDialog::UpdateShape() {
-    if (CanSetTransparent() || !IsShown()) return;
+    if (!IsShown()) return;
     const wxSize size = GetSize();
     wxRegion ring(0, 0, size.x, size.y);
     if (size.x > 2 * kOutlineWidth && size.y > 2 * kOutlineWidth) {
@@ -56,19 +63,17 @@ void BorderDialog::UpdateShape() {
     SetShape(ring);
 }
 
+// The shape leaves only the ring of the window, so all of it is red.
 void BorderDialog::OnPaint(wxPaintEvent&) {
-    wxAutoBufferedPaintDC dc(this);
-    dc.SetBackground(wxBrush(GetBackgroundColour()));
+    wxPaintDC dc(m_canvas);
+    dc.SetBackground(*wxRED_BRUSH);
     dc.Clear();
-    dc.SetPen(wxPen(*wxRED, kOutlineWidth));
-    const wxSize size = GetClientSize();
-    dc.DrawRectangle(0, 0, size.x, size.y);
 }
 
 void BorderDialog::OnMouse(wxMouseEvent& event) {
     if (event.LeftDClick()) {
         // Closes through the key handler, exactly as Enter does.
-        QueueKeyDown(this, WXK_RETURN);
+        QueueKeyDown(m_canvas, WXK_RETURN);
         return;
     }
     if (event.LeftDown()) {
@@ -119,7 +124,7 @@ void BorderDialog::Step(int dx, int dy, bool resize) {
     const wxSize size = GetSize() + wxSize(dx, dy);
     if ((dx != 0 && size.x > kMinimumSide) || (dy != 0 && size.y > kMinimumSide)) SetSize(size);
     NotifyMoved();
-    Refresh();
+    m_canvas->Refresh();
 }
 
 void BorderDialog::NotifyMoved() {
@@ -130,7 +135,7 @@ void BorderDialog::NotifyMoved() {
 }
 
 void BorderDialog::CloseBorder() {
+    if (IsBeingDeleted()) return;
     if (GetParent()) wxQueueEvent(GetParent(), new wxCommandEvent(EVT_BORDER_CLOSED, GetId()));
-    Close(false);
     Destroy();
 }

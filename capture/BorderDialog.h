@@ -2,15 +2,13 @@
 
 #include <wx/dialog.h>
 
-// The movable selection frame: a borderless, always-on-top, half-transparent window outlined
-// in red. Its outer position and size are the selection; every change is reported to the
-// parent with EVT_BORDER_MOVED, the closing with EVT_BORDER_CLOSED.
+// The movable selection frame: a borderless, always-on-top window of which only a red ring is
+// on the screen, so the framed area shows through exactly. Its outer position and size are the
+// selection; every change is reported to the parent with EVT_BORDER_MOVED, the closing with
+// EVT_BORDER_CLOSED.
 class BorderDialog : public wxDialog {
 public:
     BorderDialog(wxWindow* parent, const wxString& title);
-
-    // Partly transparent while shown; fully opaque only to force a clean repaint.
-    static constexpr int kAlpha = 100;
 
 private:
     void OnShow(wxShowEvent& event);
@@ -24,5 +22,8 @@ private:
     void NotifyMoved();
     void CloseBorder();
 
+    // Takes the focus, the pointer and the keys: a top-level window without a focusable child
+    // gets no key events on GTK.
+    wxWindow* m_canvas = nullptr;
     wxPoint m_lastPointer;
 };

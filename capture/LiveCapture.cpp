@@ -7,6 +7,7 @@
 #include "capture/BorderDialog.h"
 #include "platform/ScreenCapture.h"
 #include "widgets/PendingEvents.h"
+#include "widgets/ScreenUnits.h"
 
 namespace {
 
@@ -17,7 +18,9 @@ constexpr int kSettleRounds = 10;
 void RepaintOwnWindows(const wxRect& screenRect, const wxWindow* border) {
     for (wxWindow* window : wxTopLevelWindows) {
         if (window == border || !window->IsShownOnScreen()) continue;
-        const wxRect client(window->ScreenToClient(screenRect.GetPosition()), screenRect.GetSize());
+        const ScreenUnits units(window);
+        const wxRect client(window->ScreenToClient(units.ToUnits(screenRect.GetPosition())),
+                            units.ToUnits(screenRect.GetSize()));
         window->RefreshRect(client, false);
         window->Update();
     }
@@ -38,6 +41,9 @@ void WaitForScreenToSettle() {
 wxBitmap CaptureWithoutBorder(const wxRect& rect, BorderDialog* border) {
     if (!border || !border->IsShown()) return CaptureScreenRect(rect);
     border->Hide();
+    // Our windows repaint only once the server has taken the border away; before that their
+    // paint would land under it and the uncovered strip be left for later.
+    XSync(static_cast<Display*>(wxGetDisplay()), False);
     RepaintOwnWindows(rect, border);
     WaitForScreenToSettle();
     const wxBitmap captured = CaptureScreenRect(rect);

@@ -5,8 +5,8 @@
 class BorderDialog;
 class wxWindow;
 
-// A window's selection rectangle and the on-screen border that moves and sizes it (the main
-// window's, the text recognition window's).
+// A window's selection rectangle, in screen pixels, and the on-screen border that moves and
+// sizes it (the main window's, the text recognition window's).
 // The border belongs to the owner window, which hears of its moves and closing through the
 // border's program events and passes them on here.
 class SelectionBox {
@@ -32,8 +32,6 @@ public:
     void DestroyBorder();
 
 private:
-    void ResizeBorder(int width, int height);
-
     wxWindow* m_owner;
     SelectionRect m_selection;
     BorderDialog* m_border = nullptr;

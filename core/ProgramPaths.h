@@ -21,6 +21,8 @@ struct ProgramPaths {
 
     wxString LogFile() const { return configFolder + "/Pictaro.log"; }
     wxString HelpAnimationFile() const { return configFolder + "/help.gif"; }
+    // The help animation drawn for screens of double density.
+    wxString DenseHelpAnimationFile() const { return configFolder + "/help@2x.gif"; }
     wxString EditorTempFile() const { return configFolder + "/TmpToEdit.png"; }
     wxString UploadPngFile() const { return configFolder + "/TmpToUpload.png"; }
     wxString UploadJpegFile() const { return configFolder + "/TmpToUpload.jpeg"; }

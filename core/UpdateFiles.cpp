@@ -13,5 +13,6 @@ UpdateFiles UpdateFiles::For(const ProgramPaths& paths) {
     files.programFolder = paths.programFolder;
     files.oldProgram = paths.programFolder + "/.Pictaro.old";
     files.helpAnimation = paths.HelpAnimationFile();
+    files.denseHelpAnimation = paths.DenseHelpAnimationFile();
     return files;
 }

@@ -13,6 +13,7 @@ struct UpdateFiles {
     wxString programFolder;
     wxString oldProgram;  // where the running executable goes when a new build takes its place
     wxString helpAnimation;
+    wxString denseHelpAnimation;
 
     static UpdateFiles For(const ProgramPaths& paths);
 };

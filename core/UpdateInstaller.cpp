@@ -117,6 +117,7 @@ bool UpdateInstaller::Install() {
     }
     // The new build writes its own.
     RemoveIfThere(m_files.helpAnimation);
+    RemoveIfThere(m_files.denseHelpAnimation);
     if (!m_startNewCopy()) {
         wxLogMessage("The new build is installed but could not be started; it runs next time.");
         return false;

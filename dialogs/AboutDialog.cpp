@@ -9,6 +9,7 @@
 #include "base/Translate.h"
 #include "base/VersionText.h"
 #include "widgets/BlueLabel.h"
+#include "widgets/CloseButton.h"
 #include "widgets/WebLink.h"
 
 namespace {
@@ -30,7 +31,7 @@ AboutDialog::AboutDialog(const wxString& supportPage, wxWindow* parent, wxWindow
     top->Add(BuildInformationBlock(), Item().Proportion(1).Expand());
     top->Add(new wxStaticLine(this), Item().Expand());
     auto* toolkitRow = new wxBoxSizer(wxHORIZONTAL);
-    toolkitRow->Add(new wxStaticText(this, wxID_ANY, "Linked against WxWidget"),
+    toolkitRow->Add(new wxStaticText(this, wxID_ANY, _("基于 wx 界面库构建")),
                     Item().CentreVertical());
     top->Add(toolkitRow, Item().Proportion(1));
     top->Add(new wxStaticLine(this), Item().Expand());
@@ -41,6 +42,7 @@ AboutDialog::AboutDialog(const wxString& supportPage, wxWindow* parent, wxWindow
         new wxStaticText(this, wxID_ANY, wxString(), wxDefaultPosition, wxSize(kFooterWidth, -1)),
         Item().CentreVertical());
     top->Add(footerRow, Item().CentreHorizontal());
+    AddCloseButton(this, top);
     SetSizer(top);
     Layout();
     CentreOnScreen();
@@ -78,7 +80,7 @@ wxSizer* AboutDialog::BuildSupportBlock(const wxString& supportPage) {
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     row->Add(new wxStaticText(this, wxID_ANY, _("联系作者: support@pictaro.app")), Item());
     row->AddStretchSpacer();
-    row->Add(CreateWebLink(this, "Support Me", supportPage, "support_link"), Item());
+    row->Add(CreateWebLink(this, _("支持我"), supportPage, "support_link"), Item());
     block->Add(row, Item().Proportion(1).Expand());
     return block;
 }

@@ -1,8 +1,13 @@
 #include "dialogs/SettingDialog.h"
 
+#include <iterator>
+#include <string>
+#include <vector>
+
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
+#include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/msgdlg.h>
 #include <wx/sizer.h>
@@ -22,6 +27,7 @@
 #include "platform/DesktopShortcut.h"
 #include "platform/PaintPrograms.h"
 #include "resources/ResourceImages.h"
+#include "widgets/CloseButton.h"
 
 namespace {
 
@@ -32,6 +38,16 @@ wxSizerFlags Item() {
 
 void AddLine(wxWindow* parent, wxSizer* sizer) {
     sizer->Add(new wxStaticLine(parent), Item().Expand());
+}
+
+// The stored value of each entry of the editor list, in list order.
+const char* const kEditorValues[] = {kPaintChoice, kPaint3DChoice};
+
+// What an editor choice stands for, with the program that would run when one is found.
+wxString EditorChoiceText(const wxString& kind, const char* choice) {
+    const std::vector<std::string> command = PaintProgramCommand(choice);
+    if (command.empty()) return kind;
+    return kind + " (" + wxFileName(wxString::FromUTF8(command.front())).GetFullName() + ")";
 }
 
 }  // namespace
@@ -79,6 +95,8 @@ void SettingDialog::BuildLayout() {
     shortcutRow->Add(m_shortcut, wxSizerFlags().Border(wxALL, 5));
     top->Add(shortcutRow, Item());
     AddLine(this, top);
+    top->AddStretchSpacer();
+    AddCloseButton(this, top);
     SetSizer(top);
     Layout();
     CentreOnScreen();
@@ -131,11 +149,12 @@ void SettingDialog::BindEvents() {
 void SettingDialog::ConstructInitialize() {
     const wxString editor = m_settings.DefaultEditor.Read();
     m_editors->Clear();
-    m_editors->Append(kPaintChoice);
-    m_editors->Append(kPaint3DChoice);
+    // The stored values keep their names; the list says what they stand for here.
+    m_editors->Append(EditorChoiceText(_("画图程序"), kPaintChoice));
+    m_editors->Append(EditorChoiceText(_("图像编辑器"), kPaint3DChoice));
     bool found = false;
-    for (unsigned int i = 0; i < m_editors->GetCount() && !found; ++i) {
-        found = m_editors->GetString(i).IsSameAs(editor, false);
+    for (unsigned int i = 0; i < std::size(kEditorValues) && !found; ++i) {
+        found = editor.IsSameAs(kEditorValues[i], false);
         if (found) m_editors->SetSelection(i);
     }
     if (!found) wxLogInfo("Setting combobox editors exception");
@@ -176,8 +195,8 @@ void SettingDialog::OnToggle(wxCheckBox* box, BoolSetting& setting) {
 
 void SettingDialog::OnEditorChoice(wxCommandEvent& event) {
     const int index = event.GetSelection();
-    if (index != 0 && index != 1) return;
-    Store(m_settings.DefaultEditor, wxString(index == 0 ? kPaintChoice : kPaint3DChoice));
+    if (index < 0 || index >= static_cast<int>(std::size(kEditorValues))) return;
+    Store(m_settings.DefaultEditor, wxString(kEditorValues[index]));
 }
 
 // Stored only in its encoded form, as the user types it.

@@ -14,6 +14,7 @@
 #include "base/SelectionTexts.h"
 #include "base/Translate.h"
 #include "widgets/WebLink.h"
+#include "widgets/CloseButton.h"
 #include "widgets/StatusColour.h"
 #include "base/CropFrame.h"
 #include "widgets/PicturePanel.h"
@@ -74,6 +75,8 @@ void ImageEditDialog::BuildLayout() {
     top->Add(m_transparencyRow, wxSizerFlags().Expand().Border(wxALL, 5));
     top->Add(m_area, wxSizerFlags().CentreHorizontal().Border(wxALL, 5));
     top->Add(m_status, wxSizerFlags().CentreHorizontal().Border(wxALL, 5));
+    // Leaving without Confirm hands back the picture as it was given.
+    AddCloseButton(this, top);
     SetSizer(top);
     top->Hide(m_transparencyRow);
 }

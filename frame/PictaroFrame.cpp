@@ -31,6 +31,7 @@
 #include "frame/HelpPane.h"
 #include "ocr/OCRDialog.h"
 #include "platform/DesktopHandOff.h"
+#include "platform/DesktopSession.h"
 #include "platform/ScreenCapture.h"
 #include "platform/WebAddress.h"
 #include "resources/ResourceImages.h"
@@ -103,6 +104,8 @@ wxButton* PictaroFrame::Button(int command) const {
 void PictaroFrame::BuildMenus() {
     auto* file = new wxMenu;
     m_userItem = file->Append(wxID_ANY, _("用户"));
+    file->AppendSeparator();
+    file->Append(wxID_EXIT, _("退出") + "\tCtrl+Q");
     auto* edit = new wxMenu;
     m_loadBoxItem = edit->Append(wxID_ANY, _("载入选框"));
     m_undoItem = edit->Append(wxID_ANY, _("撤销"));
@@ -159,6 +162,8 @@ void PictaroFrame::BindEvents() {
         m_uploadItem->GetId());
     Bind(wxEVT_MENU, &PictaroFrame::OnMenuHelp, this, wxID_HELP);
     Bind(wxEVT_MENU, &PictaroFrame::OnMenuAbout, this, wxID_ABOUT);
+    // The way the close box goes: the box is saved and the border closed.
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, wxID_EXIT);
 
     const auto onButton = [this](int command, void (PictaroFrame::*handler)(wxCommandEvent&)) {
         Button(command)->Bind(wxEVT_BUTTON, handler, this);
@@ -198,7 +203,10 @@ void PictaroFrame::CompleteSetup() {
     Button(CommandPane::kExport)->Disable();
     m_startupTimer.StartOnce(1);
     m_updateTimer.StartOnce(3000);
-    SetIcons(LoadWindowIcons());
+    SetIcons(LoadWindowIcons(GetContentScaleFactor()));
+    // Under XWayland only the windows of X11 programs can be read: said once, not failing
+    // silently at every capture.
+    if (IsWaylandSession()) ShowStatus(_("Wayland 会话: 截取其他程序和全局快捷键需要 X11 会话"));
 }
 
 void PictaroFrame::ShowStatus(const wxString& text) {
@@ -230,10 +238,12 @@ void PictaroFrame::ReplaceWorkingImage(const wxBitmap& picture) {
     ShowWorkingImage();
 }
 
+// While the border is shown, Adjust stays off (one border at most) and Export follows the
+// border's rule.
 void PictaroFrame::EnableImageButtons() {
-    for (int command : {CommandPane::kAdjust, CommandPane::kCrop, CommandPane::kExport}) {
-        Button(command)->Enable();
-    }
+    Button(CommandPane::kCrop)->Enable();
+    Button(CommandPane::kExport)->Enable();
+    SetBorderMode(m_box.HasBorder());
 }
 
 void PictaroFrame::RequestRedraw() { m_redrawTimer.StartOnce(1); }
@@ -243,7 +253,7 @@ void PictaroFrame::OnTimer(wxTimerEvent& event) {
         // The timer comes due before the toolkit has sent the shown window to the X server;
         // paint it now, so that the loading below does not keep the window from appearing.
         Update();
-        m_help->LoadPictures(m_config.GetPaths().HelpAnimationFile());
+        m_help->LoadPictures(m_config.GetPaths());
         DeleteOldExecutable(UpdateFiles::For(m_config.GetPaths()));
     } else if (&event.GetTimer() == &m_updateTimer) {
         m_help->PlayAnimation();
@@ -263,19 +273,25 @@ void PictaroFrame::OnShow(wxShowEvent& event) {
 void PictaroFrame::OnCharHook(wxKeyEvent& event) {
     const int key = event.GetKeyCode();
     const bool globalKeys = m_config.GetSettings().UseHotKey.Read();
+    // The overlay's modal run and the clipboard's wait run after the key's handling: a nested
+    // event loop inside it makes the toolkit hand the same key on to every parent window again.
+    // The keys handled here go no further.
     if (key == 'V' && event.ControlDown()) {
-        PasteFromClipboard();
+        CallAfter([this] { PasteFromClipboard(); });
     } else if (key == WXK_F1) {
         if (!m_box.HasBorder()) {
-            wxCommandEvent click = ButtonClick();
-            OnButtonSelect(click);
+            CallAfter([this] {
+                wxCommandEvent click = ButtonClick();
+                OnButtonSelect(click);
+            });
         }
-    } else if (key == WXK_F2) {
-        if (!globalKeys) RunCrop();
-    } else if (key == WXK_F3) {
-        if (!globalKeys) RunExport();
+    } else if (key == WXK_F2 && !globalKeys) {
+        RunCrop();
+    } else if (key == WXK_F3 && !globalKeys) {
+        RunExport();
+    } else {
+        event.Skip();
     }
-    event.Skip();
 }
 
 // A picture on the clipboard goes through the same checks as a dropped file; anything else
@@ -320,7 +336,7 @@ void PictaroFrame::OnPreviewMouse(wxMouseEvent& event) {
         return;
     }
     if (!event.ControlDown()) return;
-    const wxBitmap pixel = CaptureScreenRect(wxRect(wxGetMousePosition(), wxSize(1, 1)));
+    const wxBitmap pixel = CaptureScreenRect(wxRect(PointerPosition(), wxSize(1, 1)));
     if (!pixel.IsOk()) return;
     const wxImage image = pixel.ConvertToImage();
     ShowStatus(wxString::Format("#%02X%02X%02X", image.GetRed(0, 0), image.GetGreen(0, 0),
@@ -407,7 +423,10 @@ void PictaroFrame::OnMenuExportLocation(wxCommandEvent&) {
 // The store is emptied and left holding only the cleared box before the new copy starts; from
 // then on it belongs to the new copy, which writes its defaults, so this one writes no more.
 void PictaroFrame::OnMenuReset(wxCommandEvent&) {
-    if (wxMessageBox(_("确定重置并重启程序?"), _("重置"), wxYES_NO, this) != wxYES) return;
+    // The button labels in the program's language, not the toolkit's stock ones of the locale.
+    wxMessageDialog question(this, _("确定重置并重启程序?"), _("重置"), wxYES_NO);
+    question.SetYesNoLabels(_("是"), _("否"));
+    if (question.ShowModal() != wxID_YES) return;
     // The worker would write its keys into the emptied store.
     m_updater.Stop();
     Settings& settings = m_config.GetSettings();
@@ -488,6 +507,11 @@ void PictaroFrame::SetBorderMode(bool on) {
 }
 
 void PictaroFrame::OnButtonAdjust(wxCommandEvent&) {
+    // A second border would be one the program no longer knows, left on the screen.
+    if (m_box.HasBorder()) {
+        m_box.Border()->Raise();
+        return;
+    }
     if (m_box.ShowBorder()) ShowStatus(DefaultBorderText());
     m_box.Border()->Bind(wxEVT_CHAR_HOOK, &PictaroFrame::OnCharHook, this);
     SetBorderMode(true);

@@ -2,6 +2,7 @@
 
 #include <X11/Xlib.h>
 #include <wx/dcscreen.h>
+#include <wx/window.h>
 #include <wx/rawbmp.h>
 #include <wx/utils.h>
 
@@ -48,10 +49,34 @@ wxBitmap Capture(X11ScreenReader& reader, const wxRect& rect) {
 
 }  // namespace
 
+// The root window as the X server has it: the toolkit's screen size is in its own units. Asked
+// of the toolkit's connection: the reader's would take its shared memory at start-up.
 wxSize GetScreenSize() {
     static wxSize size;
-    if (size.x == 0 || size.y == 0) size = wxScreenDC().GetSize();
+    if (size.x == 0 || size.y == 0) {
+        Display* toolkit = ToolkitDisplay();
+        const int screen = toolkit ? DefaultScreen(toolkit) : 0;
+        size = toolkit ? wxSize(DisplayWidth(toolkit, screen), DisplayHeight(toolkit, screen))
+                       : wxScreenDC().GetSize();
+    }
     return size;
+}
+
+wxPoint PointerPosition() {
+    Display* display = ToolkitDisplay();
+    if (!display) return wxGetMousePosition();
+    Window root = 0;
+    Window child = 0;
+    int rootX = 0;
+    int rootY = 0;
+    int x = 0;
+    int y = 0;
+    unsigned int buttons = 0;
+    if (!XQueryPointer(display, DefaultRootWindow(display), &root, &child, &rootX, &rootY, &x, &y,
+                       &buttons)) {
+        return wxGetMousePosition();
+    }
+    return wxPoint(rootX, rootY);
 }
 
 wxBitmap CaptureWholeScreen() {

@@ -3,8 +3,13 @@
 #include <wx/bitmap.h>
 #include <wx/gdicmn.h>
 
-// The primary display: its size, measured once per run (again while a side is 0).
+// The whole screen (every monitor) in screen pixels, measured once per run (again while a
+// side is 0).
 wxSize GetScreenSize();
+
+// Where the pointer is, in screen pixels: exact also where the toolkit counts in units of two
+// pixels (HiDPI).
+wxPoint PointerPosition();
 
 // The whole display as a 32-bit bitmap; invalid when the screen cannot be read.
 wxBitmap CaptureWholeScreen();

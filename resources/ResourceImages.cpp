@@ -1,5 +1,7 @@
 #include "resources/ResourceImages.h"
 
+#include <cstring>
+
 #include <wx/mstream.h>
 
 #include "resources/EmbeddedResources.h"
@@ -13,9 +15,10 @@ wxImage LoadResourceImage(const char* name) {
     return image;
 }
 
-wxIconBundle LoadWindowIcons() {
+wxIconBundle LoadWindowIcons(double scale) {
     wxIconBundle icons;
-    for (const char* name : {"ICON_16", "ICON_32", "ICON_64", "ICON_128"}) {
+    for (const char* name : {"ICON_16", "ICON_32", "ICON_64", "ICON_128", "ICON_256"}) {
+        if (scale < 2 && std::strcmp(name, "ICON_256") == 0) continue;
         const wxImage image = LoadResourceImage(name);
         if (!image.IsOk()) continue;
         wxIcon icon;

@@ -8,7 +8,7 @@ build_packages=(
     build-essential cmake pkg-config ccache
     libwxgtk3.2-dev libwebp-dev libjpeg-dev nlohmann-json3-dev libmbedtls-dev libcurl4-openssl-dev
     libssl-dev ca-certificates
-    libsecret-1-dev libxtst-dev libxext-dev libx11-dev libxcb1-dev gettext
+    libgtk-3-dev libsecret-1-dev libxtst-dev libxext-dev libx11-dev libxcb1-dev gettext
     xdg-utils
     # The offline text recognition: the library (loaded at its first use) and its language data.
     libtesseract-dev tesseract-ocr-eng tesseract-ocr-chi-sim

@@ -130,7 +130,9 @@ export LANG=en_US.UTF-8
 export PICTARO_UPDATE_URL=http://127.0.0.1:9
 # No accessibility bus: it only slows every start of a GTK program here.
 export NO_AT_BRIDGE=1
-unset LC_ALL LANGUAGE DBUS_SESSION_BUS_ADDRESS
+# An X11 session, whatever the session that started the tests was.
+unset LC_ALL LANGUAGE DBUS_SESSION_BUS_ADDRESS WAYLAND_DISPLAY
+export XDG_SESSION_TYPE=x11
 status=0
 dbus-run-session -- "$0" --desktop "$desktop" --inside "$@" || status=$?
 exit $status

@@ -4,9 +4,12 @@
 
 #include "base/FontScale.h"
 
+// Where the toolkit scales whole windows (GDK_SCALE), fonts and buttons grow together: only
+// the DPI beyond that scale counts, or the labels would shrink against their buttons.
 double DisplayScaleOf(const wxWindow* window) {
     const int dpi = window->GetDPI().y;
-    return dpi > 0 ? dpi / 96.0 : 1.0;
+    const double windowScale = window->GetContentScaleFactor();
+    return dpi > 0 && windowScale > 0 ? dpi / 96.0 / windowScale : 1.0;
 }
 
 wxFont ScaledForDisplay(const wxFont& font, double displayScale) {

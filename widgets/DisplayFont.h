@@ -4,7 +4,7 @@
 
 class wxWindow;
 
-// The window's DPI divided by 96.
+// The window's DPI divided by 96, beyond the toolkit's own scale of its windows.
 double DisplayScaleOf(const wxWindow* window);
 
 // The font grown or kept by the display-scale rule of FontFactorForScale.

@@ -79,7 +79,7 @@ TEST_F(StartupTest, AnswersTheVersionQueryAndRefusesASecondCopy) {
         std::string lockFolder;
         std::string otherFolder;
     };
-    const std::string lockName = "/Pictaro-" + wxGetUserId().ToStdString();
+    const std::string lockName = "/.Pictaro-" + wxGetUserId().ToStdString();
     for (const LockCase& c : {LockCase{Account(), RuntimeFolder(), home.Path()},
                               LockCase{noRuntimeFolder, home.Path(), RuntimeFolder()}}) {
         SCOPED_TRACE("lock in " + c.lockFolder);
@@ -146,7 +146,7 @@ TEST_F(StartupTest, StartsWithoutASecretServiceAndKeepsThePassword) {
 }
 
 // Without a runtime folder the instance lock goes to the home folder: out of the user's sight.
-TEST_F(StartupTest, DISABLED_LeavesNoVisibleFileInTheHomeFolder) {
+TEST_F(StartupTest, LeavesNoVisibleFileInTheHomeFolder) {
     EnvChanges noRuntimeFolder = Account();
     noRuntimeFolder["XDG_RUNTIME_DIR"] = std::nullopt;
     BackgroundProcess pictaro({PICTARO_EXECUTABLE}, noRuntimeFolder);
@@ -162,4 +162,15 @@ TEST_F(StartupTest, DISABLED_LeavesNoVisibleFileInTheHomeFolder) {
     EXPECT_EQ(visible, (std::set<wxString>{"config", "runtime"}));
     ASSERT_TRUE(RequestClose(window));
     EXPECT_EQ(pictaro.Wait(kStartTimeoutMs), 0);
+}
+
+// File > Quit on its key ends the program the way the close box does: the box is stored.
+TEST_F(StartupTest, CtrlQQuitsThroughTheNormalClosePath) {
+    BackgroundProcess pictaro({PICTARO_EXECUTABLE}, Account());
+    const unsigned long window = WaitForWindow(kTitle, kStartTimeoutMs);
+    ASSERT_NE(window, 0u);
+    ASSERT_TRUE(Activate(window));
+    ASSERT_TRUE(Xdotool({"key", "ctrl+q"}));
+    EXPECT_EQ(pictaro.Wait(kStartTimeoutMs), 0);
+    EXPECT_EQ(Keys().count("cropRectWidth"), 1u) << "the close path did not store the box";
 }

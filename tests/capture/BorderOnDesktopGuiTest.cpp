@@ -48,8 +48,11 @@ protected:
         PumpEvents(300);  // its first paint
     }
 
+    // The picture window goes before the next test puts another at the same place, whose
+    // pixels it would otherwise stand in for.
     void TearDown() override {
         if (target) target->Destroy();
+        PumpEvents(100);
     }
 
     // The program's windows on the screen that have the border's size.
@@ -116,7 +119,7 @@ protected:
 
 }  // namespace
 
-TEST_F(StandardBorderTest, DISABLED_PasteWhileTheBorderIsShownKeepsOneKnownBorder) {
+TEST_F(StandardBorderTest, PasteWhileTheBorderIsShownKeepsOneKnownBorder) {
     ShowBorderOver(wxSize(256, 200));
     ScopedTempDir dir;
     const std::string file = dir.Path() + "/paste.png";
@@ -138,7 +141,7 @@ TEST_F(StandardBorderTest, DISABLED_PasteWhileTheBorderIsShownKeepsOneKnownBorde
         << "a border is in the picture";
 }
 
-TEST_F(StandardBorderTest, DISABLED_TheBorderIsAFivePixelRedRingAroundTheFramedArea) {
+TEST_F(StandardBorderTest, TheBorderIsAFivePixelRedRingAroundTheFramedArea) {
     ShowBorderOver(wxSize(200, 150));
     const std::vector<ShownWindow> borders = BordersOnScreen();
     ASSERT_EQ(borders.size(), 1u);
@@ -147,12 +150,13 @@ TEST_F(StandardBorderTest, DISABLED_TheBorderIsAFivePixelRedRingAroundTheFramedA
     // Without a compositor the inside is no part of the window: the desktop shows exactly.
     const wxRect inside(borders.front().rect.GetPosition() + wxPoint(kRing, kRing),
                         borders.front().rect.GetSize() - wxSize(2 * kRing, 2 * kRing));
-    EXPECT_TRUE(
-        SamePixels(ScreenPixels(inside),
-                   picture.GetSubImage(wxRect(inside.GetPosition() - at, inside.GetSize()))));
+    const wxImage framed = picture.GetSubImage(wxRect(inside.GetPosition() - at, inside.GetSize()));
+    // The window under it repaints what the border's first, unshaped map covered.
+    WaitFor([&] { return SamePixels(ScreenPixels(inside), framed); }, 3000);
+    EXPECT_TRUE(SamePixels(ScreenPixels(inside), framed));
 }
 
-TEST_F(CompositedBorderTest, DISABLED_TheBorderIsAFivePixelRedRingOverASeeThroughArea) {
+TEST_F(CompositedBorderTest, TheBorderIsAFivePixelRedRingOverASeeThroughArea) {
     ShowBorderOver(wxSize(200, 150));
     const std::vector<ShownWindow> borders = BordersOnScreen();
     ASSERT_EQ(borders.size(), 1u);
@@ -164,7 +168,7 @@ TEST_F(CompositedBorderTest, DISABLED_TheBorderIsAFivePixelRedRingOverASeeThroug
     EXPECT_NE(PixelAt(shown, middle.x, middle.y), own);
 }
 
-TEST_F(StandardBorderTest, DISABLED_KeysAndDoubleClickReachTheBorder) {
+TEST_F(StandardBorderTest, KeysAndDoubleClickReachTheBorder) {
     ShowBorderOver(wxSize(200, 150));
     const auto activeBorder = [&] {
         const std::vector<ShownWindow> borders = BordersOnScreen();
@@ -203,4 +207,16 @@ TEST_F(StandardBorderTest, DISABLED_KeysAndDoubleClickReachTheBorder) {
     Xdotool({"mousemove", Number(onRing.x), Number(onRing.y), "click", "--repeat", "2", "--delay",
              "80", "1"});
     EXPECT_TRUE(WaitFor([&] { return !driver.Frame().Border(); }, 2000)) << "double click";
+}
+
+// The window manager's close request (Alt+F4) ends the border the way Escape does.
+TEST_F(StandardBorderTest, AWindowManagerCloseEndsTheBorderMode) {
+    ShowBorderOver(wxSize(200, 150));
+    const std::vector<ShownWindow> borders = BordersOnScreen();
+    ASSERT_EQ(borders.size(), 1u);
+    ASSERT_TRUE(RequestClose(borders.front().id));
+    EXPECT_TRUE(WaitFor([&] { return !driver.Frame().Border(); }, 2000));
+    EXPECT_TRUE(WaitFor([&] { return BordersOnScreen().empty(); }, 2000));
+    EXPECT_TRUE(driver.Button("adjust")->IsEnabled());
+    EXPECT_TRUE(driver.Button("select")->IsEnabled());
 }

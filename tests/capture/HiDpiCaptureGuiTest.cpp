@@ -19,10 +19,6 @@
 
 namespace {
 
-std::string Number(int value) {
-    return std::to_string(value);
-}
-
 wxRect OnScreen(const wxWindow* window) {
     const double scale = window->GetContentScaleFactor();
     const wxRect units = window->GetScreenRect();
@@ -107,7 +103,7 @@ protected:
 
 }  // namespace
 
-TEST_F(HiDpiCaptureTest, DISABLED_TheOverlayShowsEachScreenPixelOnce) {
+TEST_F(HiDpiCaptureTest, TheOverlayShowsEachScreenPixelOnce) {
     const wxRect place = ShowPicture(wxSize(400, 300), wxPoint(2400, 1400));
     FullScreenWatch watch(MonitorRects());
     wxImage shown;
@@ -125,33 +121,14 @@ TEST_F(HiDpiCaptureTest, DISABLED_TheOverlayShowsEachScreenPixelOnce) {
     EXPECT_TRUE(SamePixels(shown, picture)) << "the frozen screen is not shown as it was";
 }
 
-TEST_F(HiDpiCaptureTest, DISABLED_ADragOverAPictureYieldsItsPixelsAtFullResolution) {
+TEST_F(HiDpiCaptureTest, ADragOverAPictureYieldsItsPixelsAtFullResolution) {
     const wxRect place = ShowPicture(wxSize(600, 400), wxPoint(2000, 1000));
     FullScreenWatch watch(MonitorRects());
     RunAsUser(
         [&] {
             if (!watch.WaitShown()) return;
-            Xdotool({"mousemove",
-                     Number(place.x),
-                     Number(place.y),
-                     "sleep",
-                     "0.3",
-                     "mousedown",
-                     "1",
-                     "sleep",
-                     "0.3",
-                     "mousemove",
-                     Number(place.x + 300),
-                     Number(place.y + 200),
-                     "sleep",
-                     "0.3",
-                     "mousemove",
-                     Number(place.GetRight()),
-                     Number(place.GetBottom()),
-                     "sleep",
-                     "0.5",
-                     "mouseup",
-                     "1"});
+            DragPointer(place.GetPosition(), place.GetPosition() + wxPoint(300, 200),
+                        place.GetBottomRight());
             watch.WaitNoneShown(5000);
             watch.RightClickAway();
         },
@@ -167,7 +144,7 @@ TEST_F(HiDpiCaptureTest, DISABLED_ADragOverAPictureYieldsItsPixelsAtFullResoluti
                                600, 400));
 }
 
-TEST_F(HiDpiCaptureTest, DISABLED_TheBorderFramesAndCropsScreenPixels) {
+TEST_F(HiDpiCaptureTest, TheBorderFramesAndCropsScreenPixels) {
     const wxRect place = ShowPicture(wxSize(600, 400), wxPoint(2000, 1000));
     driver->Frame().SetSelection({place.x, place.y, place.width, place.height});
     driver->Click("adjust");
@@ -184,9 +161,9 @@ TEST_F(HiDpiCaptureTest, DISABLED_TheBorderFramesAndCropsScreenPixels) {
     EXPECT_EQ(box.height, 400);
 }
 
-// The side picture (the help animation is smoothed by GTK instead, which these signs do not
-// tell from a picture drawn at the screen's scale; the screenshots show it).
-TEST_F(HiDpiCaptureTest, DISABLED_TheSidePictureIsDrawnForTheScreen) {
+// The side picture. (A smoothed enlargement of the help animation would not be told apart by
+// these signs from a picture drawn at the screen's scale; the screenshots show it.)
+TEST_F(HiDpiCaptureTest, TheSidePictureIsDrawnForTheScreen) {
     PicturePanel* preview = driver->Frame().Preview();
     auto* side = FindChild<PicturePanel>(&driver->Frame(), preview);
     ASSERT_NE(side, nullptr);

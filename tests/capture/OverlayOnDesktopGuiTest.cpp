@@ -22,6 +22,10 @@ std::string Number(int value) {
     return std::to_string(value);
 }
 
+bool PixelIsWhite(const wxImage& image, int x, int y) {
+    return image.GetRed(x, y) == 255 && image.GetGreen(x, y) == 255 && image.GetBlue(x, y) == 255;
+}
+
 class OverlayOnDesktopTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -62,16 +66,18 @@ struct Ending {
 
 }  // namespace
 
-TEST_F(OverlayOnDesktopTest, DISABLED_F1OpensOneOverlayAndEveryEndingLeavesNoneOnTheScreen) {
+TEST_F(OverlayOnDesktopTest, F1OpensOneOverlayAndEveryEndingLeavesNoneOnTheScreen) {
+    // The cancelling endings come last: after the first keyboard use GTK draws the focus ring
+    // on the focused button, a change of the main window's pixels that is no overlay's doing.
     const Ending endings[] = {
-        {"Escape", {"key", "Escape"}, true},
-        {"right click", {"mousemove", "900", "700", "click", "3"}, true},
         {"Enter", {"key", "Return"}, false},
         {"drag",
          {"mousemove", "300", "300",       "sleep", "0.2", "mousedown", "1",
           "sleep",     "0.2", "mousemove", "400",   "380", "sleep",     "0.2",
           "mousemove", "500", "450",       "sleep", "0.2", "mouseup",   "1"},
          false},
+        {"Escape", {"key", "Escape"}, true},
+        {"right click", {"mousemove", "900", "700", "click", "3"}, true},
     };
     for (const Ending& ending : endings) {
         SCOPED_TRACE(ending.name);
@@ -96,36 +102,42 @@ TEST_F(OverlayOnDesktopTest, DISABLED_F1OpensOneOverlayAndEveryEndingLeavesNoneO
     }
 }
 
-// The hint sits in a white box at the main window's top-left corner.
-TEST_F(OverlayOnDesktopTest, DISABLED_TheHintFitsItsBoxInEveryLanguage) {
+// The hint sits in a white box at the main window's top-left corner, at least 475x70 and as
+// wide as its text needs.
+TEST_F(OverlayOnDesktopTest, TheHintFitsItsBoxInEveryLanguage) {
+    const wxSize least(475, 70);
     for (const char* lang : {"en_US.UTF-8", "zh_CN.UTF-8"}) {
         SCOPED_TRACE(lang);
         ScopedLanguage language(lang);
         const wxPoint anchor = driver->Frame().ClientToScreen(wxPoint(5, 5));
-        const wxRect box(anchor, wxSize(475, 70));
-        // The strip right of the box must show the screen as it was.
-        const wxRect strip(box.GetRight() + 1, box.y, 400, box.height);
-        const wxImage stripBefore = ScreenPixels(strip);
+        const wxRect area(anchor, wxSize(1200, least.y));
+        const wxImage before = ScreenPixels(area);
         FullScreenWatch watch(MonitorRects());
-        wxImage stripShown;
-        wxImage boxShown;
+        wxImage shown;
         RunAsUser(
             [&] {
                 if (!watch.WaitShown()) return;
                 PollFor([] { return false; }, 500);  // the first paint
-                stripShown = ScreenPixels(strip);
-                boxShown = ScreenPixels(box);
+                shown = ScreenPixels(area);
                 watch.RightClickAway();
             },
             [&] { driver->Click("select"); });
-        ASSERT_TRUE(boxShown.IsOk());
-        EXPECT_NE(boxShown.GetRed(2, 2), 0) << "the box is white";
-        EXPECT_TRUE(SamePixels(stripShown, stripBefore)) << "the hint runs out of its box";
+        ASSERT_TRUE(shown.IsOk());
+        // The box's width along its bottom row, which the text does not reach.
+        const int bottom = least.y - 1;
+        int width = 0;
+        while (width < shown.GetWidth() && PixelIsWhite(shown, width, bottom)) ++width;
+        EXPECT_GE(width, least.x);
+        // Right of the box the screen shows as it was: no blue of the hint ran out.
+        ASSERT_LT(width, shown.GetWidth()) << "the box fills the whole strip";
+        const wxRect beyond(width, 0, shown.GetWidth() - width, least.y);
+        EXPECT_TRUE(SamePixels(shown.GetSubImage(beyond), before.GetSubImage(beyond)))
+            << "the hint runs out of its box";
     }
 }
 
 // Dragging leftwards from near the right edge puts the size label right of the drag's start.
-TEST_F(OverlayOnDesktopTest, DISABLED_TheSizeLabelStaysOnTheScreenNearItsRightEdge) {
+TEST_F(OverlayOnDesktopTest, TheSizeLabelStaysOnTheScreenNearItsRightEdge) {
     const wxRect screen = MonitorRects().front();
     const int startX = screen.GetRight() - 20;
     const int endY = 600;

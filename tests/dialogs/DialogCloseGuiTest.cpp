@@ -72,7 +72,7 @@ void ChooseMenuItem(FrameDriver& driver, int id) {
 
 }  // namespace
 
-TEST_F(DialogCloseTest, DISABLED_EscapeAndACloseButtonEndEveryDialog) {
+TEST_F(DialogCloseTest, EscapeAndACloseButtonEndEveryDialog) {
     driver.Frame().AcceptNewPicture(wxBitmap(PatternImage(64, 64)));
     const DialogCase cases[] = {
         {"settings", "设置", [](FrameDriver& d) { d.ChooseEditItem("设置"); }},
@@ -112,7 +112,7 @@ TEST_F(DialogCloseTest, DISABLED_EscapeAndACloseButtonEndEveryDialog) {
     }
 }
 
-TEST_F(DialogCloseTest, DISABLED_TheFileMenuHasQuitOnCtrlQ) {
+TEST_F(DialogCloseTest, TheFileMenuHasQuitOnCtrlQ) {
     wxMenuBar* bar = driver.Frame().GetMenuBar();
     wxMenuItem* quit = bar->FindItem(wxID_EXIT);
     ASSERT_NE(quit, nullptr) << "no Quit item";

@@ -74,13 +74,13 @@ protected:
 
 }  // namespace
 
-TEST(Texts, DISABLED_EnglishTextsAreSpelledAndMeanWhatTheyDo) {
+TEST(Texts, EnglishTextsAreSpelledAndMeanWhatTheyDo) {
     ScopedLanguage english("en_US.UTF-8");
     EXPECT_EQ(_("使用全局快捷键").Find("shotcut"), wxNOT_FOUND) << _("使用全局快捷键");
     EXPECT_EQ(_("撤销"), "Undo");
 }
 
-TEST(Texts, DISABLED_TheEditorChoicesNameWhatTheyStandForHere) {
+TEST(Texts, TheEditorChoicesNameWhatTheyStandForHere) {
     ScopedLanguage english("en_US.UTF-8");
     PictaroConfig& config = wxGetApp().Config();
     SettingDialog dialog(config.GetSettings(), config.GetPaths(), nullptr, wxID_ANY, "settings",
@@ -93,7 +93,7 @@ TEST(Texts, DISABLED_TheEditorChoicesNameWhatTheyStandForHere) {
     }
 }
 
-TEST(Texts, DISABLED_TheChineseAboutDialogAndResetQuestionHaveNoEnglishWords) {
+TEST(Texts, TheChineseAboutDialogAndResetQuestionHaveNoEnglishWords) {
     ScopedLanguage chinese("zh_CN.UTF-8");
     AboutDialog about(wxGetApp().Config().GetAddresses().supportPage, nullptr, wxID_ANY, Text("关于"),
                       wxDefaultPosition, wxSize(510, 460), wxDEFAULT_DIALOG_STYLE);

@@ -16,10 +16,6 @@
 
 namespace {
 
-std::string Number(int value) {
-    return std::to_string(value);
-}
-
 class DualMonitorTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -60,7 +56,7 @@ TEST_F(DualMonitorTest, TheMainWindowOpensOnOneMonitor) {
     EXPECT_EQ(pictaro.Wait(30000), 0);
 }
 
-TEST_F(DualMonitorTest, DISABLED_TheOverlayCoversEveryMonitorAndCapturesOnTheSecond) {
+TEST_F(DualMonitorTest, TheOverlayCoversEveryMonitorAndCapturesOnTheSecond) {
     FrameDriver driver;
     const wxImage picture = PatternImage(300, 200);
     auto* target = new PictureWindow(picture, wxPoint(2700, 400));
@@ -71,27 +67,8 @@ TEST_F(DualMonitorTest, DISABLED_TheOverlayCoversEveryMonitorAndCapturesOnTheSec
         [&] {
             if (!watch.WaitShown()) return;
             overlay = watch.LastRect();
-            Xdotool({"mousemove",
-                     Number(place.x),
-                     Number(place.y),
-                     "sleep",
-                     "0.3",
-                     "mousedown",
-                     "1",
-                     "sleep",
-                     "0.3",
-                     "mousemove",
-                     Number(place.x + 100),
-                     Number(place.y + 100),
-                     "sleep",
-                     "0.3",
-                     "mousemove",
-                     Number(place.GetRight()),
-                     Number(place.GetBottom()),
-                     "sleep",
-                     "0.5",
-                     "mouseup",
-                     "1"});
+            DragPointer(place.GetPosition(), place.GetPosition() + wxPoint(100, 100),
+                        place.GetBottomRight());
             watch.WaitNoneShown(5000);
             watch.RightClickAway();
         },

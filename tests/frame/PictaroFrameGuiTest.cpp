@@ -73,20 +73,10 @@ TEST_F(FrameTest, DraggingOnTheOverlayCapturesThePicturePixelForPixel) {
     const wxPoint at = target->GetScreenPosition();
     // Real pointer input once the overlay is up, while it runs its modal loop.
     FullScreenWatch watch(MonitorRects());
-    const auto point = [&](int dx, int dy) {
-        return std::vector<std::string>{std::to_string(at.x + dx), std::to_string(at.y + dy)};
-    };
     EXPECT_TRUE(RunAsUser(
         [&] {
             if (!watch.WaitShown()) return;
-            std::vector<std::string> steps = {"mousemove"};
-            for (const auto& part : {point(0, 0), {"sleep", "0.2", "mousedown", "1", "sleep", "0.2",
-                                                   "mousemove"},
-                                     point(60, 40), {"sleep", "0.2", "mousemove"}, point(179, 119),
-                                     {"sleep", "0.2", "mouseup", "1"}}) {
-                steps.insert(steps.end(), part.begin(), part.end());
-            }
-            Xdotool(steps);
+            DragPointer(at, at + wxPoint(60, 40), at + wxPoint(179, 119));
             watch.WaitNoneShown();
         },
         [&] { driver.Click("select"); }));

@@ -65,11 +65,16 @@ PictureWindow::PictureWindow(const wxImage& picture, const wxPoint& position)
     const wxRect units(Scaled(position, 1 / scale), Scaled(picture.GetSize(), 1 / scale));
     SetSize(units);
     WaitFor([this, units] { return GetClientSize() == units.GetSize(); });
-    // GTK paints on its own frame clock; the test starts once the screen really shows it.
-    WaitFor([&] {
+    // GTK paints on its own frame clock; the test starts once the screen really shows it. The
+    // window manager may still restack or focus it just after, which uncovers it black until
+    // it repaints: it must show the picture again after a moment.
+    const auto shown = [&] {
         m_screenRect = wxRect(Scaled(GetScreenPosition(), scale), picture.GetSize());
         return SamePixels(ScreenPixels(m_screenRect), picture);
-    });
+    };
+    WaitFor(shown);
+    PumpEvents(200);
+    WaitFor(shown);
 }
 
 FrameDriver::FrameDriver()
@@ -123,6 +128,8 @@ void FrameDriver::PressKey(int keyCode, bool control) {
     key.SetControlDown(control);
     key.SetEventObject(m_frame);
     m_frame->ProcessWindowEvent(key);
+    // Some keys act once the key's own handling is over.
+    PumpEvents(50);
 }
 
 wxString FrameDriver::StatusText() const { return m_frame->GetStatusBar()->GetStatusText(); }

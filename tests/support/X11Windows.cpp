@@ -246,3 +246,11 @@ bool Xdotool(const std::vector<std::string>& arguments) {
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     return RunProcess(argv, {}, 10000).exitCode == 0;
 }
+
+bool DragPointer(const wxPoint& from, const wxPoint& via, const wxPoint& to) {
+    const auto x = [](const wxPoint& p) { return std::to_string(p.x); };
+    const auto y = [](const wxPoint& p) { return std::to_string(p.y); };
+    return Xdotool({"mousemove", x(from), y(from), "sleep", "0.3", "mousedown", "1", "sleep", "0.3",
+                    "mousemove", x(via), y(via), "sleep", "0.3", "mousemove", x(to), y(to), "sleep",
+                    "0.5", "mouseup", "1"});
+}

@@ -47,3 +47,7 @@ bool Activate(unsigned long window);
 
 // Runs xdotool with these arguments (real input through XTEST); true when it succeeded.
 bool Xdotool(const std::vector<std::string>& arguments);
+
+// A drag as a user makes it with the real pointer: press at `from`, move through `via` to `to`
+// and release, with pauses the toolkit sees as separate events (screen pixels).
+bool DragPointer(const wxPoint& from, const wxPoint& via, const wxPoint& to);

@@ -14,8 +14,11 @@ unsigned char ToByte(double value) {
 
 }  // namespace
 
-Canvas::Canvas(int width, int height)
-    : m_width(width), m_height(height), m_pixels(std::size_t(width) * height) {}
+Canvas::Canvas(int width, int height, int density)
+    : m_width(width * density),
+      m_height(height * density),
+      m_density(density),
+      m_pixels(std::size_t(m_width) * m_height) {}
 
 void Canvas::SetTransform(double scale, const wxPoint2DDouble& offset) {
     m_scale = scale;
@@ -38,7 +41,7 @@ void Canvas::Fill(const Shape& shape, const Paint& paint) {
     const wxRect area = PixelBounds(shape);
     for (int y = area.GetTop(); y <= area.GetBottom(); ++y) {
         // Colour is taken once per pixel row; only the coverage needs the samples.
-        const Rgba colour = paint.At((y + 0.5 - m_offset.m_y) / m_scale);
+        const Rgba colour = paint.At(((y + 0.5) / m_density - m_offset.m_y) / m_scale);
         for (int x = area.GetLeft(); x <= area.GetRight(); ++x) {
             const double coverage = Coverage(shape, x, y);
             if (coverage > 0) Blend(x, y, colour, coverage);
@@ -49,7 +52,8 @@ void Canvas::Fill(const Shape& shape, const Paint& paint) {
 void Canvas::FillShadow(const wxRect2DDouble& box, double radius, double blur,
                         const wxColour& colour) {
     // Stacked faint layers, each one larger, approximate a blur without a convolution pass.
-    const int layers = std::max(2, static_cast<int>(std::ceil(blur * m_scale * 2)));
+    const int layers =
+        std::max(2, static_cast<int>(std::ceil(blur * m_scale * m_density * 2)));
     const wxColour layerColour = Paint::Faded(colour, 1.0 / layers);
     for (int i = 1; i <= layers; ++i) {
         const double grow = blur * i / layers;
@@ -64,9 +68,15 @@ void Canvas::Stamp(const wxPoint& at, const std::vector<std::string>& rows,
     for (std::size_t row = 0; row < rows.size(); ++row) {
         for (std::size_t column = 0; column < rows[row].size(); ++column) {
             const auto found = legend.find(rows[row][column]);
-            const int x = at.x + static_cast<int>(column), y = at.y + static_cast<int>(row);
-            if (found == legend.end() || x < 0 || y < 0 || x >= m_width || y >= m_height) continue;
-            Blend(x, y, Paint(found->second).At(0), 1);
+            if (found == legend.end()) continue;
+            const int left = (at.x + static_cast<int>(column)) * m_density;
+            const int top = (at.y + static_cast<int>(row)) * m_density;
+            for (int y = top; y < top + m_density; ++y) {
+                for (int x = left; x < left + m_density; ++x) {
+                    if (x < 0 || y < 0 || x >= m_width || y >= m_height) continue;
+                    Blend(x, y, Paint(found->second).At(0), 1);
+                }
+            }
         }
     }
 }
@@ -90,9 +100,9 @@ wxImage Canvas::ToImage(bool withAlpha) const {
 double Canvas::Coverage(const Shape& shape, int x, int y) const {
     int inside = 0;
     for (int sy = 0; sy < kSamples; ++sy) {
-        const double py = y + (sy + 0.5) / kSamples;
+        const double py = (y + (sy + 0.5) / kSamples) / m_density;
         for (int sx = 0; sx < kSamples; ++sx) {
-            const double px = x + (sx + 0.5) / kSamples;
+            const double px = (x + (sx + 0.5) / kSamples) / m_density;
             if (m_clip && !m_clip->Contains(px, py)) continue;
             if (shape.Contains((px - m_offset.m_x) / m_scale, (py - m_offset.m_y) / m_scale)) {
                 ++inside;
@@ -113,20 +123,22 @@ void Canvas::Blend(int x, int y, const Rgba& colour, double coverage) {
 
 wxRect Canvas::PixelBounds(const Shape& shape) const {
     const wxRect2DDouble& b = shape.Bounds();
-    int left = static_cast<int>(std::floor(b.m_x * m_scale + m_offset.m_x));
-    int top = static_cast<int>(std::floor(b.m_y * m_scale + m_offset.m_y));
-    int right = static_cast<int>(std::ceil(b.GetRight() * m_scale + m_offset.m_x));
-    int bottom = static_cast<int>(std::ceil(b.GetBottom() * m_scale + m_offset.m_y));
+    const auto pixelX = [&](double units) { return (units * m_scale + m_offset.m_x) * m_density; };
+    const auto pixelY = [&](double units) { return (units * m_scale + m_offset.m_y) * m_density; };
+    int left = static_cast<int>(std::floor(pixelX(b.m_x)));
+    int top = static_cast<int>(std::floor(pixelY(b.m_y)));
+    int right = static_cast<int>(std::ceil(pixelX(b.GetRight())));
+    int bottom = static_cast<int>(std::ceil(pixelY(b.GetBottom())));
     left = std::max(left, 0);
     top = std::max(top, 0);
     right = std::min(right, m_width);
     bottom = std::min(bottom, m_height);
     if (m_clip) {
         const wxRect2DDouble& c = m_clip->Bounds();
-        left = std::max(left, static_cast<int>(std::floor(c.m_x)));
-        top = std::max(top, static_cast<int>(std::floor(c.m_y)));
-        right = std::min(right, static_cast<int>(std::ceil(c.GetRight())));
-        bottom = std::min(bottom, static_cast<int>(std::ceil(c.GetBottom())));
+        left = std::max(left, static_cast<int>(std::floor(c.m_x * m_density)));
+        top = std::max(top, static_cast<int>(std::floor(c.m_y * m_density)));
+        right = std::min(right, static_cast<int>(std::ceil(c.GetRight() * m_density)));
+        bottom = std::min(bottom, static_cast<int>(std::ceil(c.GetBottom() * m_density)));
     }
     // Half-open pixel range [left, right) becomes a wxRect; empty when nothing is visible.
     return wxRect(left, top, std::max(0, right - left), std::max(0, bottom - top));

@@ -14,7 +14,9 @@
 // plain pixel arrays, so it runs during the build where no display (and so no wxDC) exists.
 class Canvas {
 public:
-    Canvas(int width, int height);  // starts fully transparent
+    // A picture of width x height drawing units, density pixels to the unit (2 for a screen
+    // of double density); starts fully transparent.
+    Canvas(int width, int height, int density = 1);
 
     int Width() const { return m_width; }
     int Height() const { return m_height; }
@@ -23,15 +25,15 @@ public:
     // painted again, enlarged, inside another part of the picture.
     void SetTransform(double scale, const wxPoint2DDouble& offset);
     void ResetTransform();
-    // Later fills only reach the part inside clip, which is given in pixels.
+    // Later fills only reach the part inside clip, which is given in untransformed units.
     void SetClip(const Shape& clip);
     void ResetClip();
 
     void Fill(const Shape& shape, const Paint& paint);
     // A soft shadow around a rounded box, fading out over blur units.
     void FillShadow(const wxRect2DDouble& box, double radius, double blur, const wxColour& colour);
-    // Exact pixels from a character grid at a pixel position; a character missing from the
-    // legend leaves the pixel alone.
+    // Exact pixels from a character grid at a position in untransformed units, each character
+    // density x density pixels; a character missing from the legend leaves the pixels alone.
     // Pixel art stays crisper than any outline at the size of a mouse pointer.
     void Stamp(const wxPoint& at, const std::vector<std::string>& rows,
                const std::map<char, wxColour>& legend);
@@ -48,7 +50,8 @@ private:
     void Blend(int x, int y, const Rgba& colour, double coverage);
     wxRect PixelBounds(const Shape& shape) const;
 
-    int m_width, m_height;
+    int m_width, m_height;  // in pixels
+    int m_density;
     std::vector<Pixel> m_pixels;
     double m_scale = 1;
     wxPoint2DDouble m_offset;

@@ -73,9 +73,9 @@ const std::vector<std::string> kArrow = {
 
 }  // namespace
 
-bool HelpAnimation::Save(const wxString& path, wxString& error) {
+bool HelpAnimation::Save(const wxString& path, int density, wxString& error) {
     std::vector<wxImage> frames;
-    for (const Step& step : Script()) frames.push_back(PaintFrame(step));
+    for (const Step& step : Script()) frames.push_back(PaintFrame(step, density));
     if (!SharedPalette::Apply(frames)) {
         error = "cannot reduce the help animation to 256 colours";
         return false;
@@ -118,8 +118,8 @@ std::vector<HelpAnimation::Step> HelpAnimation::Script() {
     };
 }
 
-wxImage HelpAnimation::PaintFrame(const Step& step) {
-    Canvas canvas(kWidth, kHeight);
+wxImage HelpAnimation::PaintFrame(const Step& step, int density) {
+    Canvas canvas(kWidth, kHeight, density);
     DrawDesktop(canvas);
     DrawWindow(canvas);
     DrawSelection(canvas, step);

@@ -14,8 +14,9 @@ public:
     static constexpr int kHeight = 80;
     static constexpr int kFrameMilliseconds = 125;
 
-    // Paints the frames and writes them as a looping GIF; on failure error says why.
-    static bool Save(const wxString& path, wxString& error);
+    // Paints the frames, density pixels to the unit, and writes them as a looping GIF; on
+    // failure error says why.
+    static bool Save(const wxString& path, int density, wxString& error);
 
 private:
     // What one frame shows; pop runs from 0 (no icon yet) to 1 (icon in place), a little beyond
@@ -28,7 +29,7 @@ private:
     };
 
     static std::vector<Step> Script();
-    static wxImage PaintFrame(const Step& step);
+    static wxImage PaintFrame(const Step& step, int density);
     static void DrawDesktop(Canvas& canvas);
     // A window showing a picture: the part of the screen the user frames.
     static void DrawWindow(Canvas& canvas);

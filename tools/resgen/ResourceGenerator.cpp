@@ -60,8 +60,11 @@ bool WriteAll(const wxString& folder, wxString& error) {
             return false;
         }
     }
-    return HelpAnimation::Save(base + "help.gif", error) &&
-           SavePng(SidePicture::Render(), base + "side.png", error) &&
+    // The main window's pictures also at double density, for screens of twice the pixels.
+    return HelpAnimation::Save(base + "help.gif", 1, error) &&
+           HelpAnimation::Save(base + "help@2x.gif", 2, error) &&
+           SavePng(SidePicture::Render(1), base + "side.png", error) &&
+           SavePng(SidePicture::Render(2), base + "side@2x.png", error) &&
            SavePng(Checkerboard(), base + "background.png", error) &&
            SavePng(PickPointer(), base + "pointer.png", error);
 }

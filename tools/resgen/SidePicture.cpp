@@ -14,8 +14,8 @@ const int kGap = 10;
 
 }  // namespace
 
-wxImage SidePicture::Render() {
-    Canvas canvas(kWidth, kHeight);
+wxImage SidePicture::Render(int density) {
+    Canvas canvas(kWidth, kHeight, density);
     DrawBackground(canvas);
     DrawIcons(canvas);
     return canvas.ToImage(false);

@@ -9,7 +9,8 @@ public:
     static constexpr int kWidth = 118;
     static constexpr int kHeight = 226;
 
-    static wxImage Render();
+    // density: pixels to the unit, 2 for a screen of double density.
+    static wxImage Render(int density);
 
 private:
     static void DrawBackground(Canvas& canvas);
