@@ -176,8 +176,8 @@ TEST(ServiceMenus, UploadItemFollowsTheWorkingImageAndTheBorderStepsAsideForTheD
         EXPECT_TRUE(WaitFor([&] { return !borderShown(); }));
         EXPECT_EQ(dialog->GetTitle(), _("上传分享"));
         // The window manager's frame settles after the dialog is mapped.
-        EXPECT_TRUE(WaitFor([&] { return dialog->GetSize() == frame.GetSize(); }))
-            << dialog->GetSize().x << "x" << dialog->GetSize().y;
+        PumpEvents(300);
+        EXPECT_EQ(dialog->GetSize(), frame.GetSize());
         auto* preview = ControlOf<PicturePanel>(dialog, "preview");
         EXPECT_TRUE(WaitFor([&] { return preview->Picture().IsOk(); }));
         EXPECT_TRUE(SamePixels(preview->Picture().ConvertToImage(), picture));
