@@ -14,10 +14,10 @@
 #include "base/SelectionTexts.h"
 #include "base/Translate.h"
 #include "capture/BorderDialog.h"
+#include "capture/FramedArea.h"
 #include "capture/HotKeyHook.h"
-#include "capture/ScreenshotDialog.h"
-#include "core/Endpoints.h"
 #include "capture/SelectionCapture.h"
+#include "core/Endpoints.h"
 #include "core/MultiSizeExport.h"
 #include "core/PictaroConfig.h"
 #include "core/ProgramEvents.h"
@@ -547,18 +547,14 @@ void PictaroFrame::OnMenuLoadBox(wxCommandEvent&) {
 // Capture.
 
 void PictaroFrame::OnButtonSelect(wxCommandEvent&) {
-    ScreenshotDialog overlay(this, wxString());
-    overlay.Move(0, 0);
-    overlay.SetFocus();
-    if (overlay.ShowModal() != wxID_OK) return;
-    m_box.Select(overlay.ChosenArea());
+    const std::optional<FramedArea> framed = FrameAreaOnScreen(this);
+    if (!framed) return;
+    m_box.Select(framed->area);
     if (m_box.Selection().IsEmpty()) {
         ShowStatus(_("错误: 区域为空"));
         return;
     }
-    // Cut from the frozen copy: it is exactly what the user framed, and the windows under the
-    // overlay may not have repainted yet on a desktop without a compositor.
-    CaptureSelection(overlay.FrozenScreen());
+    CaptureSelection(framed->frozenScreen);
     EnableImageButtons();
     ShowSelectionStatus();
 }

@@ -19,7 +19,7 @@
 #include "base/TimeStamp.h"
 #include "base/Translate.h"
 #include "capture/BorderDialog.h"
-#include "capture/ScreenshotDialog.h"
+#include "capture/FramedArea.h"
 #include "capture/SelectionCapture.h"
 #include "core/DroppedPicture.h"
 #include "core/OcrRecognition.h"
@@ -163,17 +163,14 @@ void OCRDialog::ShowStatus(const wxString& text) {
 }
 
 void OCRDialog::OnSelect(wxCommandEvent&) {
-    ScreenshotDialog overlay(this, wxString());
-    overlay.Move(0, 0);
-    overlay.SetFocus();
-    if (overlay.ShowModal() != wxID_OK) return;
-    m_box.Select(overlay.ChosenArea());
+    const std::optional<FramedArea> framed = FrameAreaOnScreen(this);
+    if (!framed) return;
+    m_box.Select(framed->area);
     if (m_box.Selection().IsEmpty()) {
         ShowStatus(_("错误: 区域为空"));
         return;
     }
-    // The overlay's copy is exactly what the user framed.
-    Capture(overlay.FrozenScreen());
+    Capture(framed->frozenScreen);
 }
 
 void OCRDialog::OnAdjust(wxCommandEvent&) {
