@@ -1,8 +1,8 @@
 #pragma once
 
-#include <optional>
-
 #include <wx/bitmap.h>
+
+#include <optional>
 
 #include "base/SelectionRect.h"
 

@@ -54,13 +54,15 @@ void RunDialogOver(wxFrame* frame, const wxString& title, Needs&... needs) {
     dialog.ShowModal();
 }
 
-wxCommandEvent ButtonClick() { return wxCommandEvent(wxEVT_BUTTON, 0); }
+wxCommandEvent ButtonClick() {
+    return wxCommandEvent(wxEVT_BUTTON, 0);
+}
 
 }  // namespace
 
-PictaroFrame::PictaroFrame(PictaroConfig& config, RestartProgram restartProgram,
-                           wxWindow* parent, wxWindowID id, const wxString& title,
-                           const wxPoint& pos, const wxSize& size)
+PictaroFrame::PictaroFrame(PictaroConfig& config, RestartProgram restartProgram, wxWindow* parent,
+                           wxWindowID id, const wxString& title, const wxPoint& pos,
+                           const wxSize& size)
     : wxFrame(parent, id, title, pos, size, wxCAPTION | wxCLOSE_BOX | wxTAB_TRAVERSAL, "frame"),
       m_config(config),
       m_restartProgram(std::move(restartProgram)),
@@ -95,7 +97,9 @@ PictaroFrame::~PictaroFrame() {
     StopHotKeyHook();
 }
 
-PicturePanel* PictaroFrame::Preview() const { return m_commands->Preview(); }
+PicturePanel* PictaroFrame::Preview() const {
+    return m_commands->Preview();
+}
 
 wxButton* PictaroFrame::Button(int command) const {
     return m_commands->Button(static_cast<CommandPane::Command>(command));
@@ -163,7 +167,8 @@ void PictaroFrame::BindEvents() {
     Bind(wxEVT_MENU, &PictaroFrame::OnMenuHelp, this, wxID_HELP);
     Bind(wxEVT_MENU, &PictaroFrame::OnMenuAbout, this, wxID_ABOUT);
     // The way the close box goes: the box is saved and the border closed.
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, wxID_EXIT);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, wxID_EXIT);
 
     const auto onButton = [this](int command, void (PictaroFrame::*handler)(wxCommandEvent&)) {
         Button(command)->Bind(wxEVT_BUTTON, handler, this);
@@ -246,7 +251,9 @@ void PictaroFrame::EnableImageButtons() {
     SetBorderMode(m_box.HasBorder());
 }
 
-void PictaroFrame::RequestRedraw() { m_redrawTimer.StartOnce(1); }
+void PictaroFrame::RequestRedraw() {
+    m_redrawTimer.StartOnce(1);
+}
 
 void PictaroFrame::OnTimer(wxTimerEvent& event) {
     if (&event.GetTimer() == &m_startupTimer) {
@@ -366,7 +373,9 @@ void PictaroFrame::OpenImageEditor() {
     RequestRedraw();
 }
 
-void PictaroFrame::OnAnimationClick() { OpenWebAddress(m_config.GetAddresses().docSiteCopy); }
+void PictaroFrame::OnAnimationClick() {
+    OpenWebAddress(m_config.GetAddresses().docSiteCopy);
+}
 
 void PictaroFrame::OnMenuUser(wxCommandEvent&) {
     const BaseAddress service = ServiceAddress();
@@ -451,8 +460,8 @@ void PictaroFrame::OnMenuEditImage(wxCommandEvent&) {
 }
 
 void PictaroFrame::OnMenuMultiExport(wxCommandEvent&) {
-    const IconScaling scaling = m_config.GetSettings().SmoothScaling.Read() ? IconScaling::Smooth
-                                                                            : IconScaling::Nearest;
+    const IconScaling scaling =
+        m_config.GetSettings().SmoothScaling.Read() ? IconScaling::Smooth : IconScaling::Nearest;
     ShowStatus(ExportMultipleSizes(m_document.Image(), m_config.GetPaths(), scaling));
 }
 
@@ -472,7 +481,9 @@ void PictaroFrame::OnMenuOCR(wxCommandEvent&) {
     Hide();
 }
 
-void PictaroFrame::OnButtonExport(wxCommandEvent&) { RunExport(); }
+void PictaroFrame::OnButtonExport(wxCommandEvent&) {
+    RunExport();
+}
 
 void PictaroFrame::RunExport() {
     ShowStatus(ExportSingleImage(m_document.Image(), m_config.GetPaths()));
@@ -494,7 +505,9 @@ void PictaroFrame::OnClose(wxCloseEvent&) {
 
 // Selection box and crop modes.
 
-void PictaroFrame::ShowSelectionStatus() { ShowStatus(CoordinatesText(m_box.Selection())); }
+void PictaroFrame::ShowSelectionStatus() {
+    ShowStatus(CoordinatesText(m_box.Selection()));
+}
 
 void PictaroFrame::SetBorderMode(bool on) {
     Button(CommandPane::kAdjust)->Enable(!on);
@@ -517,9 +530,13 @@ void PictaroFrame::OnButtonAdjust(wxCommandEvent&) {
     SetBorderMode(true);
 }
 
-void PictaroFrame::OnButtonEnlarge(wxCommandEvent&) { StepBox(true); }
+void PictaroFrame::OnButtonEnlarge(wxCommandEvent&) {
+    StepBox(true);
+}
 
-void PictaroFrame::OnButtonShrink(wxCommandEvent&) { StepBox(false); }
+void PictaroFrame::OnButtonShrink(wxCommandEvent&) {
+    StepBox(false);
+}
 
 void PictaroFrame::StepBox(bool enlarge) {
     if (m_box.Step(enlarge, m_config.GetSettings().CropMode.Read())) ShowSelectionStatus();
@@ -559,7 +576,9 @@ void PictaroFrame::OnButtonSelect(wxCommandEvent&) {
     ShowSelectionStatus();
 }
 
-void PictaroFrame::OnButtonCrop(wxCommandEvent&) { RunCrop(); }
+void PictaroFrame::OnButtonCrop(wxCommandEvent&) {
+    RunCrop();
+}
 
 void PictaroFrame::RunCrop() {
     CaptureSelection();

@@ -52,8 +52,8 @@ struct Recognition {
 
 }  // namespace
 
-OCRDialog::OCRDialog(PictaroConfig& config, wxWindow* parent, wxWindowID id,
-                     const wxString& title, const wxPoint& pos, const wxSize& size, long style)
+OCRDialog::OCRDialog(PictaroConfig& config, wxWindow* parent, wxWindowID id, const wxString& title,
+                     const wxPoint& pos, const wxSize& size, long style)
     : wxDialog(parent, id, title, pos, size, style, "ocr_dialog"), m_config(config), m_box(this) {
     BuildLayout();
     BindEvents();
@@ -88,9 +88,9 @@ void OCRDialog::BuildLayout() {
     for (wxButton* command : {m_select, m_adjust, m_recognise, m_oneClick}) {
         commandRow->Add(command, Bordered());
     }
-    m_text = new wxTextCtrl(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
-                            wxTE_MULTILINE | wxTE_READONLY | wxTE_RICH2, wxDefaultValidator,
-                            "text");
+    m_text =
+        new wxTextCtrl(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
+                       wxTE_MULTILINE | wxTE_READONLY | wxTE_RICH2, wxDefaultValidator, "text");
     auto* left = new wxBoxSizer(wxVERTICAL);
     left->Add(commandRow);
     left->Add(m_text, Bordered(1).Expand());
@@ -119,9 +119,9 @@ void OCRDialog::BuildLayout() {
              Bordered().Expand());
     row->Add(right, wxSizerFlags(1).Expand());
 
-    m_status = new wxStaticText(this, wxID_ANY, wxString(), wxDefaultPosition,
-                                wxSize(kStatusWidth, -1), wxST_NO_AUTORESIZE | wxST_ELLIPSIZE_END,
-                                "status");
+    m_status =
+        new wxStaticText(this, wxID_ANY, wxString(), wxDefaultPosition, wxSize(kStatusWidth, -1),
+                         wxST_NO_AUTORESIZE | wxST_ELLIPSIZE_END, "status");
     auto* statusRow = new wxBoxSizer(wxHORIZONTAL);
     statusRow->Add(m_status, Bordered(1).Expand());
 
@@ -200,7 +200,9 @@ void OCRDialog::TakeDroppedPicture(const DroppedPicture& dropped) {
     ShowStatus(dropped.status);
 }
 
-void OCRDialog::OnRecognise(wxCommandEvent&) { Recognise(); }
+void OCRDialog::OnRecognise(wxCommandEvent&) {
+    Recognise();
+}
 
 // The border's picture first; the recognition runs on whatever the window then holds, also when
 // the capture failed.

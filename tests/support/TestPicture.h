@@ -2,8 +2,8 @@
 
 #include <wx/image.h>
 
-#include <cstdlib>
 #include <cstddef>
+#include <cstdlib>
 
 // A picture whose neighbouring pixels all differ, so that a pixel taken from the wrong place
 // shows; with alpha, every alpha value is different from its neighbours too and never 0 or 255.
