@@ -46,9 +46,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://pictaro.app/)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The offline text recognition opens libtesseract at its first use, so the shared-library scan
-# does not see it; its language data are packages of their own.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libtesseract5, tesseract-ocr-eng, tesseract-ocr-chi-sim")
+# The web client and the offline text recognition open libcurl and libtesseract at their first
+# use, so the shared-library scan does not see them; the language data are packages of their own.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "libcurl4, libtesseract5, tesseract-ocr-eng, tesseract-ocr-chi-sim")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # CPack puts the summary first and indents these lines as Debian wants them.
 file(READ ${CMAKE_SOURCE_DIR}/packaging/description.txt CPACK_DEBIAN_PACKAGE_DESCRIPTION)

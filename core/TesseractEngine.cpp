@@ -12,17 +12,11 @@
 #include "base/OcrPicture.h"
 #include "base/Translate.h"
 #include "core/PictureFile.h"
+#include "platform/LibrarySymbol.h"
 
 namespace {
 
 const char kLibrary[] = "libtesseract.so.5";
-
-// The program does not link the library: it is opened when the first recognition asks for it.
-template <typename Function>
-bool Resolve(void* library, const char* name, Function*& function) {
-    function = reinterpret_cast<Function*>(dlsym(library, name));
-    return function != nullptr;
-}
 
 // The OpenMP runtime the library brings along reads its thread limit once, when it is loaded,
 // and only from the environment: the limit is set for the moment of loading and taken back
@@ -63,20 +57,20 @@ struct TesseractEngine::Library {
     decltype(&TessMonitorSetCancelThis) monitorSetCancelThis = nullptr;
 
     bool ResolveAll() {
-        return Resolve(handle, "TessBaseAPICreate", create) &&
-               Resolve(handle, "TessBaseAPIInit2", init) &&
-               Resolve(handle, "TessBaseAPISetImage", setImage) &&
-               Resolve(handle, "TessBaseAPISetSourceResolution", setResolution) &&
-               Resolve(handle, "TessBaseAPIRecognize", recognize) &&
-               Resolve(handle, "TessBaseAPIGetUTF8Text", text) &&
-               Resolve(handle, "TessDeleteText", deleteText) &&
-               Resolve(handle, "TessBaseAPIClear", clear) &&
-               Resolve(handle, "TessBaseAPIEnd", end) &&
-               Resolve(handle, "TessBaseAPIDelete", destroy) &&
-               Resolve(handle, "TessMonitorCreate", monitorCreate) &&
-               Resolve(handle, "TessMonitorDelete", monitorDelete) &&
-               Resolve(handle, "TessMonitorSetCancelFunc", monitorSetCancel) &&
-               Resolve(handle, "TessMonitorSetCancelThis", monitorSetCancelThis);
+        return ResolveSymbol(handle, "TessBaseAPICreate", create) &&
+               ResolveSymbol(handle, "TessBaseAPIInit2", init) &&
+               ResolveSymbol(handle, "TessBaseAPISetImage", setImage) &&
+               ResolveSymbol(handle, "TessBaseAPISetSourceResolution", setResolution) &&
+               ResolveSymbol(handle, "TessBaseAPIRecognize", recognize) &&
+               ResolveSymbol(handle, "TessBaseAPIGetUTF8Text", text) &&
+               ResolveSymbol(handle, "TessDeleteText", deleteText) &&
+               ResolveSymbol(handle, "TessBaseAPIClear", clear) &&
+               ResolveSymbol(handle, "TessBaseAPIEnd", end) &&
+               ResolveSymbol(handle, "TessBaseAPIDelete", destroy) &&
+               ResolveSymbol(handle, "TessMonitorCreate", monitorCreate) &&
+               ResolveSymbol(handle, "TessMonitorDelete", monitorDelete) &&
+               ResolveSymbol(handle, "TessMonitorSetCancelFunc", monitorSetCancel) &&
+               ResolveSymbol(handle, "TessMonitorSetCancelThis", monitorSetCancelThis);
     }
 
     ~Library() {

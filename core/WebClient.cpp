@@ -1,6 +1,5 @@
 #include "core/WebClient.h"
 
-#include <curl/curl.h>
 #include <openssl/err.h>
 #include <openssl/pem.h>
 #include <openssl/ssl.h>
@@ -12,14 +11,10 @@
 #include <string>
 
 #include "base/VersionText.h"
+#include "core/CurlLibrary.h"
+#include "platform/LibrarySymbol.h"
 
 namespace {
-
-// Curl's global set-up is not safe to race with the first handles on other threads.
-void StartCurlOnce() {
-    static std::once_flag started;
-    std::call_once(started, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 // Where the reply's body goes: memory or a file, never past its limit.
 struct Sink {
@@ -50,19 +45,50 @@ int CheckAbort(void* aborted, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return static_cast<std::atomic<bool>*>(aborted)->load() ? 1 : 0;
 }
 
+// The few calls into the TLS library that libcurl has loaded; looked up only when a CA file is
+// added, so that the program does not link it either.
+struct TlsCalls {
+    decltype(&SSL_CTX_get_cert_store) getStore = nullptr;
+    decltype(&BIO_new_file) openFile = nullptr;
+    decltype(&PEM_read_bio_X509) readCertificate = nullptr;
+    decltype(&X509_STORE_add_cert) addCertificate = nullptr;
+    decltype(&X509_free) freeCertificate = nullptr;
+    decltype(&BIO_free) closeFile = nullptr;
+    decltype(&ERR_clear_error) clearErrors = nullptr;
+};
+
+const TlsCalls* Tls() {
+    static std::once_flag found;
+    static TlsCalls calls;
+    static bool ok = false;
+    std::call_once(found, [] {
+        void* library = dlopen("libssl.so.3", RTLD_LAZY | RTLD_LOCAL | RTLD_NOLOAD);
+        ok = library && ResolveSymbol(library, "SSL_CTX_get_cert_store", calls.getStore) &&
+             ResolveSymbol(library, "BIO_new_file", calls.openFile) &&
+             ResolveSymbol(library, "PEM_read_bio_X509", calls.readCertificate) &&
+             ResolveSymbol(library, "X509_STORE_add_cert", calls.addCertificate) &&
+             ResolveSymbol(library, "X509_free", calls.freeCertificate) &&
+             ResolveSymbol(library, "BIO_free", calls.closeFile) &&
+             ResolveSymbol(library, "ERR_clear_error", calls.clearErrors);
+    });
+    return ok ? &calls : nullptr;
+}
+
 // Called once the library has loaded the system's certificates into the context: the file's
 // certificates join them, so the file adds to the system's store instead of replacing it.
 CURLcode AddCaFile(CURL*, void* context, void* path) {
-    X509_STORE* store = SSL_CTX_get_cert_store(static_cast<SSL_CTX*>(context));
-    BIO* file = BIO_new_file(static_cast<const char*>(path), "r");
+    const TlsCalls* tls = Tls();
+    if (!tls) return CURLE_SSL_CACERT_BADFILE;
+    X509_STORE* store = tls->getStore(static_cast<SSL_CTX*>(context));
+    BIO* file = tls->openFile(static_cast<const char*>(path), "r");
     if (!file) return CURLE_SSL_CACERT_BADFILE;
     int added = 0;
-    while (X509* certificate = PEM_read_bio_X509(file, nullptr, nullptr, nullptr)) {
-        if (X509_STORE_add_cert(store, certificate) == 1) ++added;
-        X509_free(certificate);
+    while (X509* certificate = tls->readCertificate(file, nullptr, nullptr, nullptr)) {
+        if (tls->addCertificate(store, certificate) == 1) ++added;
+        tls->freeCertificate(certificate);
     }
-    BIO_free(file);
-    ERR_clear_error();  // the end of the file is queued as an error
+    tls->closeFile(file);
+    tls->clearErrors();  // the end of the file is queued as an error
     return added > 0 ? CURLE_OK : CURLE_SSL_CACERT_BADFILE;
 }
 
@@ -76,8 +102,8 @@ TransferError ErrorOf(CURLcode code, const Sink& sink, bool aborted) {
 
 struct HeaderList {
     curl_slist* list = nullptr;
-    ~HeaderList() { curl_slist_free_all(list); }
-    void Add(const std::string& line) { list = curl_slist_append(list, line.c_str()); }
+    ~HeaderList() { Curl()->slist_free_all(list); }
+    void Add(const std::string& line) { list = Curl()->slist_append(list, line.c_str()); }
 };
 
 // The texts the library reads while the transfer runs.
@@ -106,66 +132,65 @@ bool OpenSink(const WebRequest& request, std::string& memory, Sink& sink) {
 }
 
 void SetRequestOptions(CURL* easy, const WebRequest& request, const RequestTexts& texts) {
-    curl_easy_setopt(easy, CURLOPT_URL, texts.url.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(easy, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    Curl()->easy_setopt(easy, CURLOPT_URL, texts.url.c_str());
+    Curl()->easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    Curl()->easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+    Curl()->easy_setopt(easy, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
+    Curl()->easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     // An aborted request must not wait for the name resolver's thread.
-    curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, request.connectTimeoutMs);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, request.totalTimeoutMs);
+    Curl()->easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
+    Curl()->easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, request.connectTimeoutMs);
+    Curl()->easy_setopt(easy, CURLOPT_TIMEOUT_MS, request.totalTimeoutMs);
     if (request.stallTimeoutMs > 0) {
-        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, (request.stallTimeoutMs + 999) / 1000);
+        Curl()->easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        Curl()->easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, (request.stallTimeoutMs + 999) / 1000);
     }
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    Curl()->easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    Curl()->easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     const char* caFile = std::getenv("PICTARO_CA_FILE");
     if (caFile && *caFile) {
-        curl_easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, AddCaFile);
-        curl_easy_setopt(easy, CURLOPT_SSL_CTX_DATA, caFile);
+        Curl()->easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, AddCaFile);
+        Curl()->easy_setopt(easy, CURLOPT_SSL_CTX_DATA, caFile);
     }
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, texts.headers.list);
-    curl_easy_setopt(easy, CURLOPT_USERAGENT, texts.agent.c_str());
+    Curl()->easy_setopt(easy, CURLOPT_HTTPHEADER, texts.headers.list);
+    Curl()->easy_setopt(easy, CURLOPT_USERAGENT, texts.agent.c_str());
     if (request.method == "GET") {
-        curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+        Curl()->easy_setopt(easy, CURLOPT_HTTPGET, 1L);
         return;
     }
     if (request.method != "POST") {
-        curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+        Curl()->easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
     }
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.data());
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
+    Curl()->easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.data());
+    Curl()->easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
                      static_cast<curl_off_t>(request.body.size()));
 }
 
 void SetReplyOptions(CURL* easy, Sink& sink, std::atomic<bool>* aborted, char* errorText) {
     if (sink.limit > 0) {
-        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(sink.limit));
+        Curl()->easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(sink.limit));
     }
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, WriteBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &sink);
-    curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, CheckAbort);
-    curl_easy_setopt(easy, CURLOPT_XFERINFODATA, aborted);
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorText);
+    Curl()->easy_setopt(easy, CURLOPT_WRITEFUNCTION, WriteBody);
+    Curl()->easy_setopt(easy, CURLOPT_WRITEDATA, &sink);
+    Curl()->easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+    Curl()->easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, CheckAbort);
+    Curl()->easy_setopt(easy, CURLOPT_XFERINFODATA, aborted);
+    Curl()->easy_setopt(easy, CURLOPT_ERRORBUFFER, errorText);
 }
 
 }  // namespace
 
 WebClient::WebClient() {
-    StartCurlOnce();
-    m_multi = curl_multi_init();
+    if (Curl()) m_multi = Curl()->multi_init();
 }
 
 WebClient::~WebClient() {
-    curl_multi_cleanup(static_cast<CURLM*>(m_multi));
+    if (m_multi) Curl()->multi_cleanup(static_cast<CURLM*>(m_multi));
 }
 
 void WebClient::Abort() {
     m_aborted = true;
-    curl_multi_wakeup(static_cast<CURLM*>(m_multi));
+    if (m_multi) Curl()->multi_wakeup(static_cast<CURLM*>(m_multi));
 }
 
 WebReply WebClient::Perform(const WebRequest& request) {
@@ -183,6 +208,10 @@ WebReply WebClient::Perform(const WebRequest& request) {
 
 WebReply WebClient::Transfer(const WebRequest& request) {
     WebReply reply;
+    if (!m_multi) {
+        reply.detail = "no web client library";
+        return reply;
+    }
     Sink sink;
     if (!OpenSink(request, reply.body, sink)) {
         reply.detail = "cannot write " + request.downloadFile;
@@ -191,7 +220,8 @@ WebReply WebClient::Transfer(const WebRequest& request) {
     const RequestTexts texts(request);
     char errorText[CURL_ERROR_SIZE] = "";
     // Made after everything it points to, so that it goes first.
-    const std::unique_ptr<CURL, void (*)(CURL*)> handle(curl_easy_init(), curl_easy_cleanup);
+    const std::unique_ptr<CURL, void (*)(CURL*)> handle(Curl()->easy_init(),
+                                                        Curl()->easy_cleanup);
     CURL* easy = handle.get();
     int result = CURLE_FAILED_INIT;
     bool finished = true;
@@ -199,10 +229,10 @@ WebReply WebClient::Transfer(const WebRequest& request) {
         SetRequestOptions(easy, request, texts);
         SetReplyOptions(easy, sink, &m_aborted, errorText);
         finished = RunUntilDone(easy, result);
-        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &reply.status);
+        Curl()->easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &reply.status);
     }
     reply.error = ErrorOf(static_cast<CURLcode>(result), sink, !finished);
-    reply.detail = *errorText ? errorText : curl_easy_strerror(static_cast<CURLcode>(result));
+    reply.detail = *errorText ? errorText : Curl()->easy_strerror(static_cast<CURLcode>(result));
     if (sink.file) {
         std::fclose(sink.file);
         if (reply.error != TransferError::None) std::remove(request.downloadFile.c_str());
@@ -213,24 +243,24 @@ WebReply WebClient::Transfer(const WebRequest& request) {
 // Drives the transfer; false when Abort ended it first.
 bool WebClient::RunUntilDone(void* easy, int& result) {
     CURLM* multi = static_cast<CURLM*>(m_multi);
-    curl_multi_add_handle(multi, static_cast<CURL*>(easy));
+    Curl()->multi_add_handle(multi, static_cast<CURL*>(easy));
     bool finished = false;
     while (!finished && !m_aborted) {
         int running = 0;
-        if (curl_multi_perform(multi, &running) != CURLM_OK) {
+        if (Curl()->multi_perform(multi, &running) != CURLM_OK) {
             result = CURLE_FAILED_INIT;
             finished = true;
             break;
         }
         int left = 0;
-        while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+        while (CURLMsg* message = Curl()->multi_info_read(multi, &left)) {
             if (message->msg == CURLMSG_DONE) {
                 result = message->data.result;
                 finished = true;
             }
         }
-        if (!finished) curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+        if (!finished) Curl()->multi_poll(multi, nullptr, 0, 1000, nullptr);
     }
-    curl_multi_remove_handle(multi, static_cast<CURL*>(easy));
+    Curl()->multi_remove_handle(multi, static_cast<CURL*>(easy));
     return finished;
 }

@@ -28,6 +28,6 @@ private:
     WebReply Transfer(const WebRequest& request);
     bool RunUntilDone(void* easy, int& result);
 
-    void* m_multi;  // a CURLM, kept out of this header
+    void* m_multi = nullptr;  // a CURLM, kept out of this header; none without the library
     std::atomic<bool> m_aborted{false};
 };
