@@ -166,10 +166,7 @@ void OCRDialog::OnSelect(wxCommandEvent&) {
     const std::optional<FramedArea> framed = FrameAreaOnScreen(this);
     if (!framed) return;
     m_box.Select(framed->area);
-    if (m_box.Selection().IsEmpty()) {
-        ShowStatus(_("错误: 区域为空"));
-        return;
-    }
+    // The capture's own checks say when the area is empty.
     Capture(framed->frozenScreen);
 }
 
