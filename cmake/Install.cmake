@@ -46,10 +46,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://pictaro.app/)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The web client and the offline text recognition open libcurl and libtesseract at their first
-# use, so the shared-library scan does not see them; the language data are packages of their own.
+# The web client, the secret store and the offline text recognition open libcurl, libsecret and
+# libtesseract at their first use, so the shared-library scan does not see them; the language data
+# are packages of their own.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libcurl4, libtesseract5, tesseract-ocr-eng, tesseract-ocr-chi-sim")
+    "libcurl4, libsecret-1-0, libtesseract5, tesseract-ocr-eng, tesseract-ocr-chi-sim")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # CPack puts the summary first and indents these lines as Debian wants them.
 file(READ ${CMAKE_SOURCE_DIR}/packaging/description.txt CPACK_DEBIAN_PACKAGE_DESCRIPTION)

@@ -1,10 +1,12 @@
 #include "platform/SecretStore.h"
 
-#include <libsecret/secret.h>
-
 #include <cstdlib>
+#include <initializer_list>
+#include <utility>
 
 #include <wx/filefn.h>
+
+#include "platform/SecretLibrary.h"
 
 namespace {
 
@@ -17,6 +19,17 @@ const SecretSchema* Schema() {
          {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING}},
         0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
     return &schema;
+}
+
+using Attribute = std::pair<const char*, wxString>;
+
+// The caller unrefs the table.
+GHashTable* Attributes(std::initializer_list<Attribute> attributes) {
+    GHashTable* table = g_hash_table_new_full(g_str_hash, g_str_equal, g_free, g_free);
+    for (const Attribute& attribute : attributes)
+        g_hash_table_insert(table, g_strdup(attribute.first),
+                            g_strdup(attribute.second.utf8_str()));
+    return table;
 }
 
 wxString TakeMessage(GError* error) {
@@ -32,18 +45,29 @@ bool HasSessionBus() {
     return runtime && wxFileExists(wxString::FromUTF8(runtime) + "/bus");
 }
 
+// The library when a Secret Service may be reached, else nullptr with the reason.
+const SecretLibrary* Reachable(wxString* reason) {
+    wxString why;
+    const SecretLibrary* secret = nullptr;
+    if (!HasSessionBus())
+        why = "no D-Bus session bus";
+    else if (!(secret = Secret()))
+        why = "libsecret-1.so.0 could not be opened";
+    if (reason && !secret) *reason = why;
+    return secret;
+}
+
 }  // namespace
 
 bool SecretStore::IsOk(wxString* reason) const {
-    if (!HasSessionBus()) {
-        if (reason) *reason = "no D-Bus session bus";
-        return false;
-    }
+    const SecretLibrary* secret = Reachable(reason);
+    if (!secret) return false;
     // A search that matches nothing still has to reach the service.
+    GHashTable* probe = Attributes({{"service", "org.pictaro.probe"}});
     GError* error = nullptr;
-    gchar* found = secret_password_lookup_sync(Schema(), nullptr, &error, "service",
-                                               "org.pictaro.probe", nullptr);
-    secret_password_free(found);
+    gchar* found = secret->password_lookupv_sync(Schema(), probe, nullptr, &error);
+    g_hash_table_unref(probe);
+    secret->password_free(found);
     if (!error) return true;
     const wxString message = TakeMessage(error);
     if (reason) *reason = message;
@@ -52,11 +76,14 @@ bool SecretStore::IsOk(wxString* reason) const {
 
 bool SecretStore::Save(const wxString& service, const wxString& user, const std::string& value,
                        wxString* error) const {
+    const SecretLibrary* secret = Reachable(error);
+    if (!secret) return false;
+    GHashTable* attributes = Attributes({{"service", service}, {"user", user}});
     GError* failure = nullptr;
-    const gboolean saved = secret_password_store_sync(
-        Schema(), SECRET_COLLECTION_DEFAULT, service.utf8_str(), value.c_str(), nullptr, &failure,
-        "service", static_cast<const char*>(service.utf8_str()), "user",
-        static_cast<const char*>(user.utf8_str()), nullptr);
+    const gboolean saved =
+        secret->password_storev_sync(Schema(), attributes, SECRET_COLLECTION_DEFAULT,
+                                     service.utf8_str(), value.c_str(), nullptr, &failure);
+    g_hash_table_unref(attributes);
     if (failure) {
         const wxString message = TakeMessage(failure);
         if (error) *error = message;
@@ -66,12 +93,11 @@ bool SecretStore::Save(const wxString& service, const wxString& user, const std:
 }
 
 bool SecretStore::Load(const wxString& service, wxString* user, std::string* value) const {
-    if (!HasSessionBus()) return false;
-    GHashTable* query = secret_attributes_build(Schema(), "service",
-                                                static_cast<const char*>(service.utf8_str()),
-                                                nullptr);
+    const SecretLibrary* secret = Reachable(nullptr);
+    if (!secret) return false;
+    GHashTable* query = Attributes({{"service", service}});
     GError* error = nullptr;
-    GList* items = secret_service_search_sync(
+    GList* items = secret->service_search_sync(
         nullptr, Schema(), query,
         static_cast<SecretSearchFlags>(SECRET_SEARCH_UNLOCK | SECRET_SEARCH_LOAD_SECRETS), nullptr,
         &error);
@@ -83,16 +109,16 @@ bool SecretStore::Load(const wxString& service, wxString* user, std::string* val
     bool found = false;
     if (items) {
         auto* item = static_cast<SecretItem*>(items->data);
-        if (SecretValue* secret = secret_item_get_secret(item)) {
+        if (SecretValue* stored = secret->item_get_secret(item)) {
             gsize length = 0;
-            const gchar* bytes = secret_value_get(secret, &length);
+            const gchar* bytes = secret->value_get(stored, &length);
             if (value) value->assign(bytes, length);
-            secret_value_unref(secret);
+            secret->value_unref(stored);
             found = true;
         }
-        GHashTable* attributes = secret_item_get_attributes(item);
-        const auto* stored = static_cast<const char*>(g_hash_table_lookup(attributes, "user"));
-        if (user && stored) *user = wxString::FromUTF8(stored);
+        GHashTable* attributes = secret->item_get_attributes(item);
+        const auto* name = static_cast<const char*>(g_hash_table_lookup(attributes, "user"));
+        if (user && name) *user = wxString::FromUTF8(name);
         g_hash_table_unref(attributes);
     }
     g_list_free_full(items, g_object_unref);
@@ -100,11 +126,13 @@ bool SecretStore::Load(const wxString& service, wxString* user, std::string* val
 }
 
 bool SecretStore::Delete(const wxString& service) const {
-    if (!HasSessionBus()) return false;
+    const SecretLibrary* secret = Reachable(nullptr);
+    if (!secret) return false;
+    GHashTable* attributes = Attributes({{"service", service}});
     GError* error = nullptr;
-    const gboolean removed = secret_password_clear_sync(
-        Schema(), nullptr, &error, "service", static_cast<const char*>(service.utf8_str()),
-        nullptr);
+    const gboolean removed =
+        secret->password_clearv_sync(Schema(), attributes, nullptr, &error);
+    g_hash_table_unref(attributes);
     if (error) {
         g_error_free(error);
         return false;
