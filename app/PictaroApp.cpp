@@ -17,6 +17,7 @@
 #include "frame/PictaroFrame.h"
 #include "platform/FontSetup.h"
 #include "platform/ProcessLauncher.h"
+#include "platform/WindowMapped.h"
 #include "widgets/DialogPlacement.h"
 
 namespace {
@@ -58,7 +59,7 @@ bool PictaroApp::OnInit() {
     auto* frame = new PictaroFrame(m_config, [this] { return StartNewCopy(); }, nullptr,
                                    wxID_ANY, "Pictaro", wxDefaultPosition, kMainWindowSize);
     frame->Show();
-    CallAfter([this] { m_config.LoadPassword(); });
+    CallWhenMapped(*frame, [this] { m_config.LoadPassword(); });
     return true;
 }
 

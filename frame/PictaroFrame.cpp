@@ -34,6 +34,7 @@
 #include "platform/DesktopSession.h"
 #include "platform/ScreenCapture.h"
 #include "platform/WebAddress.h"
+#include "platform/WindowMapped.h"
 #include "resources/ResourceImages.h"
 #include "service/UploadDialog.h"
 #include "service/UserDialog.h"
@@ -206,7 +207,7 @@ void PictaroFrame::CompleteSetup() {
     Button(CommandPane::kAdjust)->Disable();
     Button(CommandPane::kCrop)->Disable();
     Button(CommandPane::kExport)->Disable();
-    m_startupTimer.StartOnce(1);
+    CallWhenMapped(*this, [this] { m_startupTimer.StartOnce(1); });
     m_updateTimer.StartOnce(3000);
     SetIcons(LoadWindowIcons(GetContentScaleFactor()));
     // Under XWayland only the windows of X11 programs can be read: said once, not failing
@@ -257,8 +258,7 @@ void PictaroFrame::RequestRedraw() {
 
 void PictaroFrame::OnTimer(wxTimerEvent& event) {
     if (&event.GetTimer() == &m_startupTimer) {
-        // The timer comes due before the toolkit has sent the shown window to the X server;
-        // paint it now, so that the loading below does not keep the window from appearing.
+        // Paint the window first, so that the loading below does not hold up its first picture.
         Update();
         m_help->LoadPictures(m_config.GetPaths());
         DeleteOldExecutable(UpdateFiles::For(m_config.GetPaths()));
