@@ -392,7 +392,6 @@ TEST_F(UploadDialogTest, PreviewShowsSmallPicturesAtTheirSizeAndLargeOnesShrunk)
     };
     EXPECT_TRUE(WaitFor([&] { return SameBesideCorners(shown(), TestPicture(256, 256, false)); }))
         << SameBesideCorners(shown(), TestPicture(256, 256, false)).message();
-    CaptureWholeScreen().SaveFile("/tmp/acct-shots/whole.png", wxBITMAP_TYPE_PNG);
 
     ShowWith(wxBitmap(TestPicture(200, 100, false)));
     EXPECT_TRUE(WaitFor([&] {

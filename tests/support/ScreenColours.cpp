@@ -9,6 +9,7 @@
 
 #include "platform/ScreenCapture.h"
 #include "tests/support/GuiWait.h"
+#include "widgets/ScreenUnits.h"
 
 namespace {
 
@@ -51,8 +52,11 @@ void Place(const Rgb& pixel, const Rgb& from, const Rgb& to, double& along, doub
 }  // namespace
 
 bool ShowsColour(const wxWindow* window, const wxColour& colour) {
+    // The window's place is in the toolkit's units, the screen's pixels may be finer (HiDPI).
+    const SelectionRect place =
+        ScreenUnits(window).ToPixels(wxRect(window->GetScreenPosition(), window->GetSize()));
     const wxImage shown =
-        CaptureScreenRect(wxRect(window->GetScreenPosition(), window->GetSize())).ConvertToImage();
+        CaptureScreenRect(wxRect(place.x, place.y, place.width, place.height)).ConvertToImage();
     if (!shown.IsOk()) return false;
     const int count = shown.GetWidth() * shown.GetHeight();
     const unsigned char* data = shown.GetData();
