@@ -35,6 +35,7 @@
 #include "platform/ScreenCapture.h"
 #include "platform/WebAddress.h"
 #include "platform/WindowMapped.h"
+#include "platform/WindowPlacement.h"
 #include "resources/ResourceImages.h"
 #include "service/UploadDialog.h"
 #include "service/UserDialog.h"
@@ -394,7 +395,7 @@ void PictaroFrame::OnMenuUpload(wxCommandEvent&) {
         PlaceOver(m_uploadDialog, this);
     } else {
         // Sized once: GTK takes a size given to a hidden dialog again for its inside.
-        m_uploadDialog->Move(GetPosition());
+        m_uploadDialog->Move(PlacedPosition(*this));
     }
     m_uploadDialog->SetBitmap(m_document.Image());
     if (m_box.HasBorder()) m_box.Border()->Hide();
@@ -476,8 +477,7 @@ void PictaroFrame::OnMenuOCR(wxCommandEvent&) {
         m_box.DestroyBorder();
         SetBorderMode(false);
     }
-    m_ocrDialog->Move(GetPosition());
-    m_ocrDialog->Show();
+    ShowAt(*m_ocrDialog, PlacedPosition(*this));
     Hide();
 }
 

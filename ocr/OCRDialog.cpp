@@ -28,6 +28,7 @@
 #include "editor/ImageEditDialog.h"
 #include "ocr/OCRDropTarget.h"
 #include "platform/DesktopHandOff.h"
+#include "platform/WindowPlacement.h"
 #include "widgets/ButtonFonts.h"
 #include "widgets/PicturePanel.h"
 #include "widgets/StatusColour.h"
@@ -303,8 +304,7 @@ void OCRDialog::OnShow(wxShowEvent& event) {
     }
     wxWindow* mainWindow = GetParent();
     if (mainWindow && !mainWindow->IsShown()) {
-        mainWindow->Move(GetPosition());
-        mainWindow->Show();
+        ShowAt(*mainWindow, PlacedPosition(*this));
         mainWindow->Refresh();
     }
 }

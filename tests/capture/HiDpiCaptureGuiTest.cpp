@@ -7,6 +7,7 @@
 #include "app/PictaroApp.h"
 #include "capture/BorderDialog.h"
 #include "frame/PictaroFrame.h"
+#include "platform/WindowPlacement.h"
 #include "widgets/PicturePanel.h"
 #include "tests/support/FrameDriver.h"
 #include "tests/support/FullScreenWatch.h"
@@ -21,7 +22,7 @@ namespace {
 
 wxRect OnScreen(const wxWindow* window) {
     const double scale = window->GetContentScaleFactor();
-    const wxRect units = window->GetScreenRect();
+    const wxRect units = PlacedRect(*window);
     return wxRect(wxRound(units.x * scale), wxRound(units.y * scale), wxRound(units.width * scale),
                   wxRound(units.height * scale));
 }

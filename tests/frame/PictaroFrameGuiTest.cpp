@@ -70,7 +70,7 @@ TEST_F(FrameTest, LeftPaneEndsFivePixelsAfterTheExportButton) {
 TEST_F(FrameTest, DraggingOnTheOverlayCapturesThePicturePixelForPixel) {
     const wxImage picture = PatternImage(180, 120);
     PictureWindow* target = new PictureWindow(picture, wxPoint(1300, 400));
-    const wxPoint at = target->GetScreenPosition();
+    const wxPoint at = target->ScreenRect().GetPosition();
     // Real pointer input once the overlay is up, while it runs its modal loop.
     FullScreenWatch watch(MonitorRects());
     EXPECT_TRUE(RunAsUser(
@@ -91,7 +91,7 @@ TEST_F(FrameTest, DraggingOnTheOverlayCapturesThePicturePixelForPixel) {
 TEST_F(FrameTest, BorderStepsThroughTheLaddersAndIsNeverCaptured) {
     const wxImage picture = PatternImage(256, 256);
     PictureWindow* target = new PictureWindow(picture, wxPoint(1300, 300));
-    const wxPoint at = target->GetScreenPosition();
+    const wxPoint at = target->ScreenRect().GetPosition();
     driver.Frame().SetSelection({at.x, at.y, 256, 256});
     driver.Click("adjust");
     ASSERT_NE(driver.Frame().Border(), nullptr);
@@ -169,7 +169,7 @@ TEST_F(FrameTest, PastesAPngFromTheClipboardAndCopiesCrops) {
     wxGetApp().Config().GetSettings().UseClipboard.Set(true);
     const wxImage target = PatternImage(64, 48);
     PictureWindow* window = new PictureWindow(target, wxPoint(1500, 700));
-    const wxPoint at = window->GetScreenPosition();
+    const wxPoint at = window->ScreenRect().GetPosition();
     driver.Frame().SetSelection({at.x, at.y, 64, 48});
     driver.PressKey(WXK_F2);
     EXPECT_TRUE(SamePixels(driver.Frame().WorkingImage().ConvertToImage(), target));

@@ -17,6 +17,7 @@
 #include "frame/PictaroFrame.h"
 #include "platform/ScreenCapture.h"
 #include "platform/WebAddress.h"
+#include "platform/WindowPlacement.h"
 #include "service/UploadDialog.h"
 #include "service/UserDialog.h"
 #include "tests/support/DialogControls.h"
@@ -165,7 +166,7 @@ TEST(ServiceMenus, UploadItemFollowsTheWorkingImageAndTheBorderStepsAsideForTheD
     // What the screen shows where the border stands: its outline.
     ASSERT_TRUE(WaitFor([border] { return border->IsShownOnScreen(); }));
     PumpEvents(300);
-    const wxRect place = border->GetScreenRect();
+    const wxRect place = PlacedRect(*border);
     const wxImage withBorder = CaptureScreenRect(place).ConvertToImage();
     const auto borderShown = [&] {
         return bool(SamePixels(CaptureScreenRect(place).ConvertToImage(), withBorder));

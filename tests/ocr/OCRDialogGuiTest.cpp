@@ -21,6 +21,7 @@
 #include "core/ProgramEvents.h"
 #include "frame/PictaroFrame.h"
 #include "ocr/OCRDialog.h"
+#include "platform/WindowPlacement.h"
 #include "tests/support/FrameDriver.h"
 #include "tests/support/FullScreenWatch.h"
 #include "tests/support/GuiWait.h"
@@ -144,7 +145,7 @@ protected:
     // The window stays on top and visible while it captures: away from the test's pictures.
     void StandClearOfThePictures() {
         dialog->Move(900, 100);
-        WaitFor([this] { return dialog->GetScreenRect().x >= 900; }, 2000);
+        WaitFor([this] { return PlacedPosition(*dialog).x >= 900; }, 2000);
         PumpEvents(100);
     }
 
@@ -251,14 +252,14 @@ TEST_F(OCRDialogTest, AdjustWithoutABoxShowsTheDefaultBorderAndHidingTakesItDown
 
     // The main window comes back where the text recognition window stood.
     dialog->Move(300, 200);
-    WaitFor([this] { return dialog->GetPosition() == wxPoint(300, 200); }, 2000);
-    const wxPoint stood = dialog->GetPosition();
+    WaitFor([this] { return PlacedPosition(*dialog) == wxPoint(300, 200); }, 2000);
+    const wxPoint stood = PlacedPosition(*dialog);
     dialog->Close();
     EXPECT_TRUE(WaitFor([this] { return driver->Frame().IsShownOnScreen(); }));
     EXPECT_FALSE(dialog->IsShown());
     EXPECT_EQ(dialog->Border(), nullptr);
-    EXPECT_TRUE(WaitFor([&] { return driver->Frame().GetPosition() == stood; }, 2000))
-        << driver->Frame().GetPosition().x << "," << driver->Frame().GetPosition().y;
+    EXPECT_TRUE(WaitFor([&] { return PlacedPosition(driver->Frame()) == stood; }, 2000))
+        << PlacedPosition(driver->Frame()).x << "," << PlacedPosition(driver->Frame()).y;
     for (const char* name : {"select", "adjust", "recognize"}) EXPECT_TRUE(Enabled(name));
     EXPECT_FALSE(Enabled("one_click"));
 

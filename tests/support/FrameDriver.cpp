@@ -8,6 +8,7 @@
 
 #include "app/PictaroApp.h"
 #include "frame/PictaroFrame.h"
+#include "platform/WindowPlacement.h"
 #include "tests/support/GuiWait.h"
 #include "tests/support/X11Windows.h"
 
@@ -69,7 +70,7 @@ PictureWindow::PictureWindow(const wxImage& picture, const wxPoint& position)
     // window manager may still restack or focus it just after, which uncovers it black until
     // it repaints: it must show the picture again after a moment.
     const auto shown = [&] {
-        m_screenRect = wxRect(Scaled(GetScreenPosition(), scale), picture.GetSize());
+        m_screenRect = wxRect(Scaled(PlacedPosition(*this), scale), picture.GetSize());
         return SamePixels(ScreenPixels(m_screenRect), picture);
     };
     WaitFor(shown);
