@@ -2,8 +2,6 @@
 
 #include <wx/log.h>
 
-#include <mutex>
-
 #include "platform/LibrarySymbol.h"
 
 namespace {
@@ -30,23 +28,19 @@ bool ResolveAll(void* library, CurlLibrary& curl) {
 }
 
 // The global set-up is not safe to race with the first handles on other threads: it runs once,
-// under the same guard as the opening. The library stays open until the program ends.
-const CurlLibrary* Open() {
-    static CurlLibrary curl;
+// under the same guard as the opening.
+bool Open(CurlLibrary& curl) {
     void* library = dlopen(kLibrary, RTLD_NOW | RTLD_LOCAL);
     if (!library || !ResolveAll(library, curl) || curl.global_init(CURL_GLOBAL_DEFAULT) != 0) {
         wxLogMessage("No web requests: %s could not be opened (%s).", kLibrary,
                      library ? "missing functions or set-up" : dlerror());
-        return nullptr;
+        return false;
     }
-    return &curl;
+    return true;
 }
 
 }  // namespace
 
 const CurlLibrary* Curl() {
-    static std::once_flag opened;
-    static const CurlLibrary* library = nullptr;
-    std::call_once(opened, [] { library = Open(); });
-    return library;
+    return FindOnce(Open);
 }

@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <mutex>
 #include <string>
 
 #include "base/VersionText.h"
@@ -57,21 +56,19 @@ struct TlsCalls {
     decltype(&ERR_clear_error) clearErrors = nullptr;
 };
 
+bool FindTls(TlsCalls& calls) {
+    void* library = dlopen("libssl.so.3", RTLD_LAZY | RTLD_LOCAL | RTLD_NOLOAD);
+    return library && ResolveSymbol(library, "SSL_CTX_get_cert_store", calls.getStore) &&
+           ResolveSymbol(library, "BIO_new_file", calls.openFile) &&
+           ResolveSymbol(library, "PEM_read_bio_X509", calls.readCertificate) &&
+           ResolveSymbol(library, "X509_STORE_add_cert", calls.addCertificate) &&
+           ResolveSymbol(library, "X509_free", calls.freeCertificate) &&
+           ResolveSymbol(library, "BIO_free", calls.closeFile) &&
+           ResolveSymbol(library, "ERR_clear_error", calls.clearErrors);
+}
+
 const TlsCalls* Tls() {
-    static std::once_flag found;
-    static TlsCalls calls;
-    static bool ok = false;
-    std::call_once(found, [] {
-        void* library = dlopen("libssl.so.3", RTLD_LAZY | RTLD_LOCAL | RTLD_NOLOAD);
-        ok = library && ResolveSymbol(library, "SSL_CTX_get_cert_store", calls.getStore) &&
-             ResolveSymbol(library, "BIO_new_file", calls.openFile) &&
-             ResolveSymbol(library, "PEM_read_bio_X509", calls.readCertificate) &&
-             ResolveSymbol(library, "X509_STORE_add_cert", calls.addCertificate) &&
-             ResolveSymbol(library, "X509_free", calls.freeCertificate) &&
-             ResolveSymbol(library, "BIO_free", calls.closeFile) &&
-             ResolveSymbol(library, "ERR_clear_error", calls.clearErrors);
-    });
-    return ok ? &calls : nullptr;
+    return FindOnce(FindTls);
 }
 
 // Called once the library has loaded the system's certificates into the context: the file's
