@@ -7,7 +7,6 @@
 #include <wx/utils.h>
 
 #include "core/ProgramEvents.h"
-#include "platform/WindowPlacement.h"
 #include "widgets/KeyEvents.h"
 
 namespace {
@@ -83,7 +82,7 @@ void BorderDialog::OnMouse(wxMouseEvent& event) {
     }
     if (event.Dragging()) {
         const wxPoint current = wxGetMousePosition();
-        const wxPoint position = PlacedPosition(*this) + (current - m_lastPointer);
+        const wxPoint position = GetPosition() + (current - m_lastPointer);
         Move(std::max(0, position.x), std::max(0, position.y));
         m_lastPointer = current;
         NotifyMoved();
@@ -118,7 +117,7 @@ void BorderDialog::OnKeyDown(wxKeyEvent& event) {
 // Keyboard moves are not clamped: they may take the box past the screen's top-left corner.
 void BorderDialog::Step(int dx, int dy, bool resize) {
     if (!resize) {
-        Move(PlacedPosition(*this) + wxPoint(dx, dy));
+        Move(GetPosition() + wxPoint(dx, dy));
         NotifyMoved();
         return;
     }

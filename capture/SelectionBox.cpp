@@ -5,7 +5,6 @@
 #include "base/BoxLadder.h"
 #include "base/SelectionTexts.h"
 #include "capture/BorderDialog.h"
-#include "platform/WindowPlacement.h"
 #include "widgets/ScreenUnits.h"
 
 bool SelectionBox::ShowBorder() {
@@ -37,7 +36,7 @@ bool SelectionBox::Step(bool enlarge, int cropMode) {
 
 void SelectionBox::FollowBorder() {
     if (!m_border) return;
-    m_selection = ScreenUnits(m_border).ToPixels(PlacedRect(*m_border));
+    m_selection = ScreenUnits(m_border).ToPixels(m_border->GetRect());
 }
 
 void SelectionBox::DestroyBorder() {
