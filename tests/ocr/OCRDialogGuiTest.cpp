@@ -89,12 +89,16 @@ protected:
     Control* Find(const char* name) const {
         return dynamic_cast<Control*>(wxWindow::FindWindowByName(name, dialog));
     }
-    void Click(const char* name) {
+    // Runs the button's handler only; what it posts waits for the next events.
+    void Press(const char* name) {
         wxButton* button = Find<wxButton>(name);
         ASSERT_NE(button, nullptr) << name;
         wxCommandEvent click(wxEVT_BUTTON, button->GetId());
         click.SetEventObject(button);
         button->ProcessWindowEvent(click);
+    }
+    void Click(const char* name) {
+        Press(name);
         PumpEvents(20);
     }
     bool Enabled(const char* name) const { return Find<wxButton>(name)->IsEnabled(); }
@@ -150,7 +154,8 @@ protected:
     }
 
     void RecogniseAndWait() {
-        Click("recognize");
+        // Read before any event runs: a warm engine reads a short line within milliseconds.
+        Press("recognize");
         EXPECT_FALSE(Enabled("recognize")) << "the buttons wait for the recognition";
         EXPECT_TRUE(WaitFor([this] { return !dialog->IsRecognising(); }, 60000));
         PumpEvents(50);
@@ -431,7 +436,7 @@ TEST_F(OCRDialogTest, OneClickCapturesTheBordersAreaAndRecognisesIt) {
     EXPECT_EQ(Status(), CoordinatesText(rect.x, rect.y, rect.width, rect.height));
     PumpEvents(200);
 
-    Click("one_click");
+    Press("one_click");
     EXPECT_FALSE(Enabled("one_click"));
     EXPECT_TRUE(WaitFor([this] { return !dialog->IsRecognising(); }, 60000));
     PumpEvents(50);
