@@ -26,7 +26,4 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DPICTARO_SANITIZE=ON -DPICTARO_
     -DPICTARO_UPDATE_KEY="$keys/public.pem" -DPICTARO_TEST_SIGNING_KEY="$keys/private.pem" \
     >/dev/null
 cmake --build "$build" -j "$(nproc)"
-# A gui entry that fails is run once more: some screen tests still race the window manager's
-# repaints under load (known, being mended); a fault that fails twice still fails the run.
-tools/test-session.sh ctest --test-dir "$build" --output-on-failure --timeout 1200 \
-    --repeat until-pass:2 "$@"
+tools/test-session.sh ctest --test-dir "$build" --output-on-failure --timeout 1200 "$@"
