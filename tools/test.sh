@@ -8,7 +8,7 @@ tools/ensure-locales.sh
 
 # The fuzz targets need clang and a tree of their own; the tests run them over their inputs.
 fuzz=build-fuzz
-cmake -S . -B "$fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
+cmake -S . -B "$fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_COMPILER=clang++ -DPICTARO_FUZZ=ON -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null
 cmake --build "$fuzz" -j "$(nproc)" --target fuzz_targets
 
