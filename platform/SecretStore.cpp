@@ -130,8 +130,7 @@ bool SecretStore::Delete(const wxString& service) const {
     if (!secret) return false;
     GHashTable* attributes = Attributes({{"service", service}});
     GError* error = nullptr;
-    const gboolean removed =
-        secret->password_clearv_sync(Schema(), attributes, nullptr, &error);
+    const gboolean removed = secret->password_clearv_sync(Schema(), attributes, nullptr, &error);
     g_hash_table_unref(attributes);
     if (error) {
         g_error_free(error);

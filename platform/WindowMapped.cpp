@@ -19,7 +19,9 @@ gboolean OnMapped(GtkWidget* widget, GdkEvent*, gpointer data) {
     return FALSE;
 }
 
-void Forget(gpointer data, GClosure*) { delete static_cast<Pending*>(data); }
+void Forget(gpointer data, GClosure*) {
+    delete static_cast<Pending*>(data);
+}
 
 }  // namespace
 
