@@ -4,6 +4,7 @@
 #include <wx/image.h>
 
 #include "app/PictaroApp.h"
+#include "tests/support/HangWatchdog.h"
 
 wxIMPLEMENT_APP_NO_MAIN(PictaroApp);
 
@@ -29,6 +30,9 @@ void FailOnAssert(const wxString& file, int line, const wxString& func, const wx
 // without the single-instance lock and without a main window.
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
+    // The longest test waits about a minute for a recognition; none should take five.
+    testing::UnitTest::GetInstance()->listeners().Append(
+        new HangWatchdog(std::chrono::seconds(300)));
     wxSetAssertHandler(FailOnAssert);
     if (!wxEntryStart(argc, argv)) return 1;
     wxInitAllImageHandlers();

@@ -19,7 +19,7 @@ test_packages=(
     openbox xcompmgr xserver-xorg-core xserver-xorg-video-dummy
     dbus dbus-x11 gnome-keyring libsecret-tools locales fonts-wqy-zenhei
     python3 openssl util-linux
-    clang libclang-rt-14-dev valgrind
+    clang libclang-rt-14-dev valgrind gdb
     tesseract-ocr
 )
 
