@@ -22,7 +22,7 @@ void HangWatchdog::OnTestStart(const testing::TestInfo& test) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_test = std::string(test.test_suite_name()) + "." + test.name();
     m_started = std::chrono::steady_clock::now();
-    ++m_started_count;
+    ++m_startCount;
     m_changed.notify_all();
 }
 
@@ -40,9 +40,9 @@ void HangWatchdog::Watch() {
             continue;
         }
         const std::string test = m_test;
-        const unsigned run = m_started_count;
+        const unsigned run = m_startCount;
         const auto deadline = m_started + m_limit;
-        const auto moved = [&] { return m_stopping || m_test.empty() || m_started_count != run; };
+        const auto moved = [&] { return m_stopping || m_test.empty() || m_startCount != run; };
         if (m_changed.wait_until(lock, deadline, moved)) continue;
         std::fprintf(stderr, "\n%s has run for %lld s: stacks of every thread follow\n",
                      test.c_str(), static_cast<long long>(m_limit.count()));

@@ -25,8 +25,8 @@ private:
     const std::chrono::seconds m_limit;
     std::mutex m_mutex;
     std::condition_variable m_changed;
-    std::string m_test;            // empty between tests
-    unsigned m_started_count = 0;  // tells a repeated test from the one before it
+    std::string m_test;         // empty between tests
+    unsigned m_startCount = 0;  // tells a repeated test from the one before it
     std::chrono::steady_clock::time_point m_started;
     bool m_stopping = false;
     std::thread m_thread;
