@@ -71,7 +71,6 @@ PictaroFrame::PictaroFrame(PictaroConfig& config, RestartProgram restartProgram,
       m_box(this),
       m_updater(config.GetSettings(), config.GetPaths(),
                 SelfUpdatePolicy::ForThisBuild(config.GetPaths().programFolder)),
-      m_startupTimer(this),
       m_updateTimer(this),
       m_redrawTimer(this) {
     m_commands = new CommandPane(this);
@@ -208,7 +207,7 @@ void PictaroFrame::CompleteSetup() {
     Button(CommandPane::kAdjust)->Disable();
     Button(CommandPane::kCrop)->Disable();
     Button(CommandPane::kExport)->Disable();
-    CallWhenMapped(*this, [this] { m_startupTimer.StartOnce(1); });
+    CallWhenMapped(*this, [this] { LoadAfterFirstShown(); });
     m_updateTimer.StartOnce(3000);
     SetIcons(LoadWindowIcons(GetContentScaleFactor()));
     // Under XWayland only the windows of X11 programs can be read: said once, not failing
@@ -257,13 +256,15 @@ void PictaroFrame::RequestRedraw() {
     m_redrawTimer.StartOnce(1);
 }
 
+void PictaroFrame::LoadAfterFirstShown() {
+    // Paint the window first, so that the loading below does not hold up its first picture.
+    Update();
+    m_help->LoadPictures(m_config.GetPaths());
+    DeleteOldExecutable(UpdateFiles::For(m_config.GetPaths()));
+}
+
 void PictaroFrame::OnTimer(wxTimerEvent& event) {
-    if (&event.GetTimer() == &m_startupTimer) {
-        // Paint the window first, so that the loading below does not hold up its first picture.
-        Update();
-        m_help->LoadPictures(m_config.GetPaths());
-        DeleteOldExecutable(UpdateFiles::For(m_config.GetPaths()));
-    } else if (&event.GetTimer() == &m_updateTimer) {
+    if (&event.GetTimer() == &m_updateTimer) {
         m_help->PlayAnimation();
         m_updater.CheckForUpdate();
     } else if (&event.GetTimer() == &m_redrawTimer) {

@@ -57,6 +57,8 @@ private:
     void BuildMenus();
     void BindEvents();
     void CompleteSetup();
+    // What the window's first sight does not need; runs once it is on the screen.
+    void LoadAfterFirstShown();
     wxButton* Button(int command) const;
 
     void OnClose(wxCloseEvent& event);
@@ -129,7 +131,6 @@ private:
 
     // The update worker; stopped before the window goes.
     UpdateChecker m_updater;
-    wxTimer m_startupTimer;
     wxTimer m_updateTimer;
     wxTimer m_redrawTimer;
     wxColour m_normalStatusColour;

@@ -14,10 +14,6 @@ wxPoint PlacedPosition(const wxWindow& window) {
     return wxPoint(frame.x, frame.y);
 }
 
-wxRect PlacedRect(const wxWindow& window) {
-    return wxRect(PlacedPosition(window), window.GetSize());
-}
-
 void ShowAt(wxWindow& window, const wxPoint& position) {
     window.Move(position);
     window.Show();

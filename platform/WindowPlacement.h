@@ -9,8 +9,6 @@ class wxWindow;
 // placement: when the manager moves a window's frame just after the toolkit read the window's
 // place at its first map, the copy says 0, 0 until the program moves the window itself.
 wxPoint PlacedPosition(const wxWindow& window);
-// The same corner with the window's size.
-wxRect PlacedRect(const wxWindow& window);
 
 // Shows a top-level window with its outer corner at the position. Moved only while hidden, a
 // window shown again comes back where it stood before, and the toolkit, believing it moved,

@@ -22,7 +22,7 @@ namespace {
 
 wxRect OnScreen(const wxWindow* window) {
     const double scale = window->GetContentScaleFactor();
-    const wxRect units = PlacedRect(*window);
+    const wxRect units(PlacedPosition(*window), window->GetSize());
     return wxRect(wxRound(units.x * scale), wxRound(units.y * scale), wxRound(units.width * scale),
                   wxRound(units.height * scale));
 }

@@ -166,7 +166,7 @@ TEST(ServiceMenus, UploadItemFollowsTheWorkingImageAndTheBorderStepsAsideForTheD
     // What the screen shows where the border stands: its outline.
     ASSERT_TRUE(WaitFor([border] { return border->IsShownOnScreen(); }));
     PumpEvents(300);
-    const wxRect place = PlacedRect(*border);
+    const wxRect place(PlacedPosition(*border), border->GetSize());
     const wxImage withBorder = CaptureScreenRect(place).ConvertToImage();
     const auto borderShown = [&] {
         return bool(SamePixels(CaptureScreenRect(place).ConvertToImage(), withBorder));
